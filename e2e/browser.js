@@ -1,0 +1,32 @@
+// Opens the built page in Debian's chromium through playwright-core, with
+// the console collected, for the page tests.
+import { chromium } from "playwright-core";
+import { startServer } from "./serve.js";
+
+export function chromiumPath() {
+  return process.env.CHROMIUM ?? "/usr/bin/chromium";
+}
+
+export async function openPage(query = "?testing=1") {
+  const server = await startServer(0);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+  });
+  const page = await browser.newPage();
+  const consoleLines = [];
+  page.on("console", (msg) => consoleLines.push({ type: msg.type(), text: msg.text() }));
+  page.on("pageerror", (err) => consoleLines.push({ type: "pageerror", text: String(err) }));
+  const url = `http://127.0.0.1:${server.address().port}/${query}`;
+  const start = Date.now();
+  await page.goto(url);
+  return {
+    page, consoleLines, url, start,
+    async close() {
+      await browser.close();
+      await new Promise((r) => server.close(r));
+    },
+  };
+}

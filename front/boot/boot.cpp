@@ -1,0 +1,36 @@
+#include "boot/boot.h"
+
+#include "page/console.h"
+#include "page/document.h"
+#include "page/host.h"
+#include "page/testing.h"
+
+namespace boot {
+namespace {
+
+void step(Page& p, double stepMs) {
+  p.steps += 1;
+  if (p.testing) page::setTestingValue("steps", p.steps);
+}
+
+}  // namespace
+
+Page& onModuleLoad() {
+  static Page p;
+  p.testing = page::queryParameter("testing").value_or("") == "1";
+  // "app" stays inert only on macOS, where the screen reader would otherwise
+  // read it before the game is ready.
+  if (auto app = page::getElementById("app")) {
+    if (page::hostOsGlobal().value_or("") == "macos") {
+      app->setAttribute("inert", "");
+    } else {
+      app->removeAttribute("inert");
+    }
+  }
+  p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
+  p.loop->start();
+  if (p.testing) page::setTestingValue("booted", 1);
+  return p;
+}
+
+}  // namespace boot

@@ -1,0 +1,67 @@
+#include "core/numbers.h"
+
+#include <double-conversion/double-conversion.h>
+
+#include <cmath>
+#include <limits>
+
+namespace core {
+namespace {
+
+using double_conversion::StringToDoubleConverter;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool isJsSpace(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isJsSpace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && isJsSpace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string formatNumber(double x) {
+  char buffer[64];
+  double_conversion::StringBuilder builder(buffer, sizeof buffer);
+  double_conversion::DoubleToStringConverter::EcmaScriptConverter().ToShortest(x, &builder);
+  return std::string(builder.Finalize());
+}
+
+double parseNumber(std::string_view text) {
+  std::string_view s = trim(text);
+  if (s.empty()) return 0;
+  // Number() takes 0x, 0o and 0b prefixes without a sign.
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'o' || s[1] == 'O' || s[1] == 'b' || s[1] == 'B')) {
+    int base = (s[1] == 'o' || s[1] == 'O') ? 8 : 2;
+    double value = 0;
+    for (char c : s.substr(2)) {
+      int d = c - '0';
+      if (d < 0 || d >= base) return kNaN;
+      value = value * base + d;
+    }
+    return value;
+  }
+  StringToDoubleConverter converter(StringToDoubleConverter::ALLOW_HEX,
+                                    kNaN, kNaN, "Infinity", "NaN");
+  int processed = 0;
+  double value = converter.StringToDouble(s.data(), static_cast<int>(s.size()), &processed);
+  if (processed != static_cast<int>(s.size())) return kNaN;
+  // The converter reads a sign before hex; Number() does not.
+  if ((s[0] == '-' || s[0] == '+') && s.size() > 2 && (s[2] == 'x' || s[2] == 'X')) return kNaN;
+  return value;
+}
+
+double parseFloatPrefix(std::string_view text) {
+  std::string_view s = text;
+  while (!s.empty() && isJsSpace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  StringToDoubleConverter converter(StringToDoubleConverter::ALLOW_TRAILING_JUNK, kNaN, kNaN, "Infinity", "NaN");
+  int processed = 0;
+  double value = converter.StringToDouble(s.data(), static_cast<int>(s.size()), &processed);
+  return processed == 0 ? kNaN : value;
+}
+
+}  // namespace core

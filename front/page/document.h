@@ -1,0 +1,39 @@
+#pragma once
+// Elements of the page's document, found by id. An Element is a light handle;
+// two handles of the same node compare equal.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace page {
+
+class Element {
+ public:
+  explicit Element(int32_t node) : node_(node) {}
+  int32_t node() const { return node_; }
+  bool operator==(const Element& other) const { return node_ == other.node_; }
+
+  std::string text() const;  // textContent
+  void setText(std::string_view text);
+  std::optional<std::string> attribute(std::string_view name) const;
+  void setAttribute(std::string_view name, std::string_view value);
+  void removeAttribute(std::string_view name);
+  bool hasClass(std::string_view name) const;
+  void addClass(std::string_view name);
+  void removeClass(std::string_view name);
+  void toggleClass(std::string_view name, bool on);
+  // The boolean "hidden" attribute.
+  bool hidden() const { return attribute("hidden").has_value(); }
+  void setHidden(bool on) { on ? setAttribute("hidden", "") : removeAttribute("hidden"); }
+
+ private:
+  int32_t node_;
+};
+
+std::optional<Element> getElementById(std::string_view id);
+
+// The page's query string parameter, or nothing when absent.
+std::optional<std::string> queryParameter(std::string_view name);
+
+}  // namespace page

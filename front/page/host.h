@@ -1,0 +1,27 @@
+#pragma once
+// The bridge to the native host, when the page runs inside it. A command is
+// invoked by name with one JSON record of arguments; the reply is the
+// command's JSON result, or the host's error text.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace page {
+
+struct HostReply {
+  bool ok = false;
+  std::string text;  // JSON result when ok, else the error text
+};
+
+// Whether the native host's bridge is present (the host's page flag).
+bool hasHost();
+// window.__AMBERVAULT_OS__ as set by the host before any page script, or
+// nothing in a plain browser.
+std::optional<std::string> hostOsGlobal();
+
+// Invokes a host command; done runs later from the event loop. Without a
+// host it fails with an error text.
+void hostInvoke(const std::string& command, const std::string& argsJson,
+                std::function<void(HostReply)> done);
+
+}  // namespace page

@@ -1,0 +1,65 @@
+#include <emscripten/val.h>
+
+#include <vector>
+
+#include "page/document.h"
+
+using emscripten::val;
+
+namespace page {
+namespace {
+
+// Element handles index this table of the page's nodes.
+std::vector<val>& nodes() {
+  static std::vector<val> n;
+  return n;
+}
+
+val& el(int32_t n) { return nodes().at(static_cast<size_t>(n)); }
+
+std::string str(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+std::string Element::text() const { return el(node_)["textContent"].as<std::string>(); }
+void Element::setText(std::string_view text) { el(node_).set("textContent", str(text)); }
+
+std::optional<std::string> Element::attribute(std::string_view name) const {
+  val v = el(node_).call<val>("getAttribute", str(name));
+  if (v.isNull()) return std::nullopt;
+  return v.as<std::string>();
+}
+
+void Element::setAttribute(std::string_view name, std::string_view value) {
+  el(node_).call<void>("setAttribute", str(name), str(value));
+}
+
+void Element::removeAttribute(std::string_view name) { el(node_).call<void>("removeAttribute", str(name)); }
+
+bool Element::hasClass(std::string_view name) const {
+  return el(node_)["classList"].call<bool>("contains", str(name));
+}
+void Element::addClass(std::string_view name) { el(node_)["classList"].call<void>("add", str(name)); }
+void Element::removeClass(std::string_view name) { el(node_)["classList"].call<void>("remove", str(name)); }
+void Element::toggleClass(std::string_view name, bool on) {
+  el(node_)["classList"].call<bool>("toggle", str(name), on);
+}
+
+std::optional<Element> getElementById(std::string_view id) {
+  val found = val::global("document").call<val>("getElementById", str(id));
+  if (found.isNull() || found.isUndefined()) return std::nullopt;
+  auto& table = nodes();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].strictlyEquals(found)) return Element(static_cast<int32_t>(i));
+  table.push_back(found);
+  return Element(static_cast<int32_t>(table.size() - 1));
+}
+
+std::optional<std::string> queryParameter(std::string_view name) {
+  val params = val::global("URLSearchParams").new_(val::global("location")["search"]);
+  val v = params.call<val>("get", str(name));
+  if (v.isNull()) return std::nullopt;
+  return v.as<std::string>();
+}
+
+}  // namespace page

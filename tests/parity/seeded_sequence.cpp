@@ -1,0 +1,44 @@
+// Prints a fixed scenario of seeded draws as JSON lines. The native build
+// and the page build must print exactly the same text.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/random.h"
+#include "core/ranges.h"
+
+int main() {
+  std::string out;
+  auto line = [&](const std::string& name, const std::string& value) { out += name + " " + value + "\n"; };
+  const double seeds[] = {1, -1, 4294967295.0, 4294967297.0, 1.9, 20261231.0 * 7919 + 3, -9999999, 0};
+  for (double seed : seeds) {
+    core::withSeed(seed, [&] {
+      std::string draws;
+      for (int i = 0; i < 5; ++i) draws += core::formatNumber(core::nextRandom()) + ",";
+      line("draws " + core::formatNumber(seed), draws);
+      std::string ints;
+      for (int i = 0; i < 5; ++i) ints += std::to_string(core::randomInt(-50, 50)) + ",";
+      line("ints", ints);
+      line("float", core::formatNumber(core::randomFloat(2.5, 7.25)));
+      std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      core::shuffle(list);
+      std::string shuffled;
+      for (int v : list) shuffled += std::to_string(v) + ",";
+      line("shuffle", shuffled);
+      auto picked = core::pick(list);
+      line("pick", std::to_string(picked.value_or(-1)));
+      // The inner block must leave the outer sequence untouched.
+      double inner = core::withSeed(seed + 1, [] { return core::nextRandom(); });
+      line("inner", core::formatNumber(inner));
+      line("after", core::formatNumber(core::nextRandom()));
+      // One draw per full expression: the two compilers order arguments
+      // differently.
+      int32_t whole = core::IntRange(3, 9).getRandom();
+      double real = core::FloatRange(0.5, 1.5).getRandom();
+      line("range", std::to_string(whole) + " " + core::formatNumber(real));
+    });
+  }
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
