@@ -14,5 +14,7 @@ void resetStorage();
 void resetConsole();
 void resetHost();
 void resetTesting();
+void resetSpeech();
+void resetLocale();
 
 }  // namespace page::sim::detail
