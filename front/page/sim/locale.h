@@ -5,12 +5,9 @@
 
 namespace page::sim {
 
-// A fresh page prefers "en-US", has a display-name service that knows no
-// names, and compares texts by their bytes.
+// A fresh page prefers "en-US".
 void setPreferredLanguage(std::string tag);
-// The names the display-name service knows, by tag as asked.
+// The display names the page knows, by tag as asked (in any language).
 void setLanguageNames(std::map<std::string, std::string> names);
-// Whether the page can create a display-name service at all.
-void setLanguageNamesAvailable(bool available);
 
 }  // namespace page::sim

@@ -1,34 +1,52 @@
-#include <emscripten.h>
 #include <emscripten/val.h>
-
-#include <string>
 
 #include "page/locale.h"
 
 using emscripten::val;
 
-// The display-name service is created once; a page without one, or a tag
-// it rejects (it throws on malformed tags), gives no name.
-EM_JS(int, av_language_display_name, (const char* tag), {
-  if (Module.avLanguageNames === undefined) {
-    Module.avLanguageNames = null;
-    try {
-      if (typeof Intl === "object" && typeof Intl.DisplayNames === "function")
-        Module.avLanguageNames = new Intl.DisplayNames([], {type : "language"});
-    } catch (e) {
-      Module.avLanguageNames = null;
-    }
-  }
-  if (!Module.avLanguageNames) return 0;
-  try {
-    const name = Module.avLanguageNames.of(UTF8ToString(tag));
-    if (typeof name !== "string" || name === "") return 0;
-    Module.avLanguageName = name;
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
+namespace page {
+namespace {
+// Intl throws for a malformed tag; these small functions catch that on the
+// JavaScript side and answer null, so nothing is thrown into C++.
+val jsFunction(const char* a, const char* b, const char* c, const char* body) {
+  return val::global("Function").new_(val(a), val(b), val(c), val(body));
+}
+
+const val& pluralFn() {
+  static const val fn = jsFunction("locale", "n", "ordinal",
+                                   "try { if (!Intl.PluralRules.supportedLocalesOf([locale]).length) return null;"
+                                   " return new Intl.PluralRules(locale, {type: ordinal ? 'ordinal' : 'cardinal'})"
+                                   ".select(n); } catch (e) { return null; }");
+  return fn;
+}
+
+const val& displayNameFn() {
+  static const val fn = jsFunction("tag", "locale", "unused",
+                                   "try { const s = new Intl.DisplayNames([locale], {type: 'language',"
+                                   " fallback: 'none'}).of(tag); return typeof s === 'string' ? s : null; }"
+                                   " catch (e) { return null; }");
+  return fn;
+}
+
+std::optional<std::string> asText(const val& v) {
+  if (!v.isString()) return std::nullopt;
+  return v.as<std::string>();
+}
+}  // namespace
+
+std::optional<std::string> pluralCategory(std::string_view locale, double n, bool ordinal) {
+  return asText(pluralFn()(std::string(locale), n, ordinal));
+}
+
+int compareText(std::string_view a, std::string_view b) {
+  return val(std::string(a)).call<int>("localeCompare", std::string(b));
+}
+
+std::optional<std::string> languageDisplayName(std::string_view tag, std::string_view inLocale) {
+  return asText(displayNameFn()(std::string(tag), std::string(inLocale), val::undefined()));
+}
+
+}  // namespace page
 
 namespace page {
 
@@ -37,18 +55,6 @@ std::string preferredLanguage() {
   if (nav.isUndefined() || nav.isNull()) return "";
   val lang = nav["language"];
   return lang.isString() ? lang.as<std::string>() : "";
-}
-
-std::optional<std::string> languageDisplayName(std::string_view tag) {
-  std::string owned(tag);
-  if (owned.find('\0') != std::string::npos) return std::nullopt;
-  if (!av_language_display_name(owned.c_str())) return std::nullopt;
-  return val::module_property("avLanguageName").as<std::string>();
-}
-
-int compareText(std::string_view a, std::string_view b) {
-  static val collator = val::global("Intl")["Collator"].new_();
-  return collator.call<int>("compare", std::string(a), std::string(b));
 }
 
 }  // namespace page
