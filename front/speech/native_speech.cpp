@@ -118,9 +118,26 @@ core::Task<void> NativeSpeech::run(std::shared_ptr<NativeSpeech> self, uint64_t 
 }
 
 core::Task<void> NativeSpeech::play(uint64_t id, std::string text, SpeechSettings settings) {
-  json answer = co_await call(std::string("speech_speak"), speakArgs(text, settings));
+  json answer;
+  bool failed = false;
+  try {
+    answer = co_await call(std::string("speech_speak"), speakArgs(text, settings));
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) {
+    // The host refused the line: the status says there is no native
+    // speech now, and the manager speaks the line another way.
+    ++unheard_;
+    if (!info_ || info_->backend) {
+      info_ = NativeInfo{};
+      if (onStatus_) onStatus_();
+    }
+    co_return;
+  }
   if (finished(id)) co_return;
   NativeInfo got = infoOf(answer);
+  if (!got.backend) ++unheard_;
   if (mode_ != settings.mode || !info_ || info_->backend != got.backend ||
       info_->screenReader != got.screenReader) {
     mode_ = settings.mode;

@@ -51,6 +51,11 @@ class NativeSpeech : public SpeechBackend, public std::enable_shared_from_this<N
   StatusLine status(const SpeechSettings& settings) override;
   std::vector<Voice> voiceList() override { return voices_; }
 
+  // How many messages the host did not take (the speak command failed or
+  // named no backend); the manager gives such a message to the page's own
+  // speech instead.
+  uint64_t unheardCount() const { return unheard_; }
+
   const std::optional<NativeInfo>& info() const { return info_; }
   std::optional<SpeechMode> mode() const { return mode_; }
 
@@ -72,6 +77,7 @@ class NativeSpeech : public SpeechBackend, public std::enable_shared_from_this<N
   std::optional<NativeInfo> info_;
   std::vector<Voice> voices_;
   uint64_t nextId_ = 1;
+  uint64_t unheard_ = 0;
 };
 
 }  // namespace speech

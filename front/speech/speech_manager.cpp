@@ -41,6 +41,10 @@ void SpeechManager::useBackend(std::shared_ptr<NativeSpeech> native) {
 
 SpeechBackend& SpeechManager::backend() {
   if (native_) return *native_;
+  return pageBackend();
+}
+
+SpeechBackend& SpeechManager::pageBackend() {
   // A voice that never answered is passed over like a broken one, so the
   // game is not silent while it stays unresponsive; it is used again once
   // an utterance has started after all.
@@ -122,14 +126,22 @@ core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64
     SpeechBackend& chosen = backend();
     co_await chosen.ready();
     if (generation == generation_) {
-      bool viaSynth = &chosen == &webSynth_;
-      uint64_t unheard = webSynth_.unheardCount();
-      co_await chosen.speak(message, settings);
-      if (viaSynth && webSynth_.unheardCount() != unheard && generation == generation_) {
-        // The voice failed or never started on this line: the player's
-        // screen reader gets it through the live region instead.
-        co_await liveRegion_.ready();
-        if (generation == generation_) co_await liveRegion_.speak(message, settings);
+      SpeechBackend* next = &chosen;
+      // A line that the host or the voice did not take is handed on: from
+      // the host to the page's own speech, from the voice to the live region.
+      while (next && generation == generation_) {
+        SpeechBackend& now = *next;
+        next = nullptr;
+        uint64_t nativeUnheard = keep ? keep->unheardCount() : 0;
+        uint64_t synthUnheard = webSynth_.unheardCount();
+        if (&now != &chosen) co_await now.ready();
+        if (generation != generation_) break;
+        co_await now.speak(message, settings);
+        if (keep && &now == keep.get() && keep->unheardCount() != nativeUnheard) {
+          next = &pageBackend();
+        } else if (&now == &webSynth_ && webSynth_.unheardCount() != synthUnheard) {
+          next = &liveRegion_;
+        }
       }
     }
   } catch (...) {

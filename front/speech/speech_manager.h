@@ -50,6 +50,8 @@ class SpeechManager {
   // nothing, through the page's own backends).
   void useBackend(std::shared_ptr<NativeSpeech> native);
   SpeechBackend& backend();
+  // The backend of the page's own speech: the voice, or the live region.
+  SpeechBackend& pageBackend();
 
   using SpeakListener = std::function<void(const std::string& message)>;
   std::function<void()> onSpeak(SpeakListener listener);

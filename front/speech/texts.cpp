@@ -1,10 +1,20 @@
 #include "speech/texts.h"
 
+#include "text/text.h"
+
 namespace speech {
 
-// Until the text lookup lands, a key stands for its own text.
-std::string speechText(std::string_view key) { return std::string(key); }
+std::string speechText(std::string_view key) { return text::text(key); }
 
-std::string renderStatus(const StatusLine& line) { return line.key; }
+std::string renderStatus(const StatusLine& line) {
+  if (line.param.empty()) return text::text(line.key);
+  text::Params params;
+  if (const auto* number = std::get_if<double>(&line.value)) {
+    params.set(line.param, *number);
+  } else {
+    params.set(line.param, std::get<std::string>(line.value));
+  }
+  return text::text(line.key, params);
+}
 
 }  // namespace speech

@@ -21,7 +21,9 @@ std::string primary(const std::string& tag) { return tag.substr(0, tag.find('-')
 
 std::string describeLanguage(std::string_view tag) {
   if (tag.empty()) return speechText("speech.unknownLanguage");
-  if (auto name = page::languageDisplayName(tag)) return *name;
+  // The page's own language names the tag.
+  std::string in = page::preferredLanguage();
+  if (auto name = page::languageDisplayName(tag, in.empty() ? "en" : in)) return *name;
   return std::string(tag);
 }
 

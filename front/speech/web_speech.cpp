@@ -17,7 +17,7 @@ std::vector<std::string> pieces(const std::string& text) {
   size_t from = 0;
   while (text.size() - from > WebSpeech::kMaxUtteranceBytes) {
     size_t cut = from + WebSpeech::kMaxUtteranceBytes;
-    size_t space = text.find_last_of(" \t\n", cut);
+    size_t space = text.find_last_of(" \t\n", cut - 1);
     if (space != std::string::npos && space > from) {
       cut = space + 1;
     } else {
