@@ -66,7 +66,9 @@ core::Task<json> NativeSpeech::call(std::string command, json args) {
   co_await previous;
   // Texts that are not valid UTF-8 are sent with replacement characters
   // rather than failing to encode.
-  page::HostReply reply = co_await HostCall{command, args.dump(-1, ' ', false, json::error_handler_t::replace)};
+  // A named awaiter: g++ 12 mishandles temporaries with members here.
+  HostCall host{command, args.dump(-1, ' ', false, json::error_handler_t::replace)};
+  page::HostReply reply = co_await host;
   mine.settle();
   if (!reply.ok) throw std::runtime_error(reply.text);
   co_return json::parse(reply.text);
