@@ -7,6 +7,9 @@
 #include "page/document.h"
 #include "page/host.h"
 #include "page/testing.h"
+#include "speech/page_binding.h"
+#include "speech/speech_manager.h"
+#include "text/text.h"
 
 namespace boot {
 namespace {
@@ -32,10 +35,13 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
+  speech::bindSpeechToPage();
+  speech::speechManager().speak(text::text("page.title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {
     page::setTestingValue("booted", 1);
+    page::setTestingAction("speak", [](const std::string& line) { speech::speechManager().speak(line); });
     // Page tests check that an exception escaping a page callback is
     // reported and leaves the module running.
     if (page::queryParameter("selfcheck").value_or("") == "throw") {

@@ -102,8 +102,10 @@ Signal SpeechManager::say(std::string_view text, const SpeakOptions& options) {
   if (options.interrupt) cancel();
   if (options.history && historyPaused_ == 0) history_.add(message);
   auto listeners = listeners_;  // a listener may unsubscribe
-  for (auto& [id, fn] : listeners)
-    if (listeners_.count(id)) page::runGuarded([&] { fn(message); });
+  for (auto& entry : listeners) {
+    auto& listener = entry.second;
+    if (listeners_.count(entry.first)) page::runGuarded([&] { listener(message); });
+  }
   if (transcript_) {
     transcript_->appendTextChild("p", message);
     while (transcript_->childCount() > kTranscriptLimit) transcript_->removeFirstChild();
