@@ -41,7 +41,7 @@ Page& onModuleLoad() {
   p.loop->start();
   if (p.testing) {
     page::setTestingValue("booted", 1);
-    page::setTestingAction("speak", [](const std::string& line) { speech::speechManager().speak(line); });
+    speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
     // reported and leaves the module running.
     if (page::queryParameter("selfcheck").value_or("") == "throw") {

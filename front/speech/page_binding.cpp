@@ -2,6 +2,7 @@
 
 #include "page/document.h"
 #include "page/speech.h"
+#include "page/testing.h"
 #include "speech/speech_manager.h"
 
 namespace speech {
@@ -22,6 +23,16 @@ void bindSpeechToPage() {
   m.onStatus(updateSpeechStatus);
   page::addVoicesChangedListener(updateSpeechStatus);
   updateSpeechStatus();
+}
+
+void exposeSpeechForTesting() {
+  page::setTestingAction("speak", [](const std::string& line) { speechManager().speak(line); });
+  page::setTestingAction("speakInterrupt", [](const std::string& line) {
+    SpeakOptions options;
+    options.interrupt = true;
+    speechManager().speak(line, options);
+  });
+  page::setTestingAction("cancel", [](const std::string&) { speechManager().cancel(); });
 }
 
 }  // namespace speech

@@ -8,6 +8,9 @@ namespace speech {
 // whenever the page's voices change. Elements the page lacks are skipped.
 void bindSpeechToPage();
 
+// Lets page tests say lines: "speak", "speakInterrupt" and "cancel".
+void exposeSpeechForTesting();
+
 // Writes the manager's status into "status" and marks it as a warning.
 void updateSpeechStatus();
 

@@ -1,6 +1,7 @@
 #include "speech/speech_manager.h"
 
 #include "page/callbacks.h"
+#include "page/clock.h"
 #include "page/host.h"
 #include "speech/compose.h"
 #include "speech/texts.h"
@@ -109,7 +110,15 @@ Signal SpeechManager::say(std::string_view text, const SpeakOptions& options) {
   if (transcript_) {
     transcript_->appendTextChild("p", message);
     while (transcript_->childCount() > kTranscriptLimit) transcript_->removeFirstChild();
-    transcript_->scrollToEnd();
+    // Scrolling makes the page lay itself out; a burst of lines scrolls
+    // once, after the last of them.
+    if (!scrollPending_) {
+      scrollPending_ = true;
+      page::queueMicrotask([this] {
+        scrollPending_ = false;
+        if (transcript_) transcript_->scrollToEnd();
+      });
+    }
   }
   ++pending_;
   Signal done;

@@ -107,6 +107,7 @@ class SpeechManager {
   LiveRegionSpeech liveRegion_;
   std::shared_ptr<NativeSpeech> native_;
   std::optional<page::Element> transcript_;
+  bool scrollPending_ = false;
   std::map<uint64_t, SpeakListener> listeners_;
   std::map<uint64_t, std::function<void()>> statusListeners_;
   uint64_t nextListener_ = 1;

@@ -106,6 +106,7 @@ TEST_F(SpeechTest, TheTranscriptKeepsTheLast200LinesAndScrollsToTheEnd) {
   ASSERT_EQ(lines.size(), 200u);
   EXPECT_EQ(lines.front(), "m50");
   EXPECT_EQ(lines.back(), "m249");
+  page::sim::runPending();
   EXPECT_TRUE(page::sim::scrolledToEnd(transcript));
   EXPECT_EQ(page::sim::childrenOf(transcript).back().tag, "p");
 }
