@@ -50,7 +50,7 @@ core::Task<void> runWriter(std::shared_ptr<FileStore::State> s) {
     if (failure) reportStoreWriteError(key, errorText(failure));
   }
   s->writing = false;
-  for (auto waiter : std::exchange(s->flushWaiters, {})) core::resumeLater([waiter] { waiter.resume(); });
+  for (auto waiter : std::exchange(s->flushWaiters, {})) core::resumeLater([waiter]() mutable { waiter.resume(); });
 }
 
 struct WriterDone {
