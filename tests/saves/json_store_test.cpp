@@ -32,6 +32,12 @@ TEST_F(StoreTest, JsonRoundTripKeepsKeyOrder) {
   EXPECT_EQ(page::storageGet("velmound:preferences"), R"({"zeta":1,"alpha":"été","sounds":80.65,"list":[1,2]})");
   EXPECT_EQ(saves::readJson("preferences"), prefs);
   EXPECT_EQ(saves::readJsonFrom("velmound:", "preferences"), prefs);
+
+  // Callers holding a plain (sorted) JSON value use the same helpers.
+  nlohmann::json plain = {{"b", 1}, {"a", 2}};
+  EXPECT_TRUE(saves::writeJson("plain", plain));
+  nlohmann::json back = *saves::readJson("plain");
+  EXPECT_EQ(back, plain);
 }
 
 TEST_F(StoreTest, UnreadableValuesReadAsNothing) {
