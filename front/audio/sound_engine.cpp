@@ -222,7 +222,7 @@ void SoundEngine::load(const std::string& file, std::function<void(const Load&)>
   if (it != buffers_.end()) {
     auto existing = it->second;
     if (existing->done) {
-      page::queueMicrotask([existing, done = std::move(done)] { done(*existing); });
+      done(*existing);  // a loaded file starts within the call
     } else {
       existing->waiters.push_back(std::move(done));
     }

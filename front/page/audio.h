@@ -68,3 +68,14 @@ bool canPlayOgg();
 bool hasAudioElement();
 
 }  // namespace page::audio
+
+namespace page::audio {
+
+// Page tests (with ?testing=1) drive the sound through
+// window.__ambervaultAudio(command, argument, done); done receives the
+// handler's reply text. Natively, sim::runAudioTestCommand calls it.
+using TestCommandHandler =
+    std::function<void(const std::string& command, const std::string& argument, std::function<void(std::string)> done)>;
+void exposeTestCommands(TestCommandHandler handler);
+
+}  // namespace page::audio

@@ -31,6 +31,7 @@ struct State {
   std::map<audio::Node, std::function<void()>> onEnded;
   std::map<audio::Node, int32_t> endTimers;
   audio::Buffer nextBuffer = 1;
+  audio::TestCommandHandler testCommands;
 };
 
 State& st() {
@@ -182,6 +183,8 @@ void fetchAndDecode(const std::string& url, std::function<void(Decoded)> done) {
 }
 
 bool canPlayOgg() { return st().audioElement && st().playsOgg; }
+
+void exposeTestCommands(TestCommandHandler handler) { st().testCommands = std::move(handler); }
 bool hasAudioElement() { return st().audioElement; }
 
 }  // namespace audio
@@ -201,6 +204,12 @@ std::vector<const AudioNodeRecord*> startedSources() {
 const std::vector<std::string>& audioFetches() { return st().fetches; }
 void setAudioFile(const std::string& url, double durationSeconds) { st().files[url] = {durationSeconds, true}; }
 void setUndecodableAudioFile(const std::string& url) { st().files[url] = {0, false}; }
+bool runAudioTestCommand(const std::string& command, const std::string& argument,
+                         std::function<void(std::string)> done) {
+  if (!st().testCommands) return false;
+  st().testCommands(command, argument, std::move(done));
+  return true;
+}
 void setAudioLatency(double ms) { st().latencyMs = ms; }
 void setAudioCanStart(bool canStart) { st().canStart = canStart; }
 void setAudioContextAvailable(bool available) { st().contextAvailable = available; }

@@ -2,6 +2,7 @@
 // Control of the simulated audio graph: every node with its values, its
 // connections and what was played with which gain, rate and pan, on the
 // virtual clock; and the sound files the simulated server holds.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,5 +53,14 @@ void setAudioCanStart(bool canStart);
 void setAudioContextAvailable(bool available);
 void setStereoPannerAvailable(bool available);
 void setAudioElement(bool present, bool playsOgg);
+
+}  // namespace page::sim
+
+namespace page::sim {
+
+// Runs a command of the handler given to audio::exposeTestCommands; false
+// when none was given.
+bool runAudioTestCommand(const std::string& command, const std::string& argument,
+                         std::function<void(std::string)> done);
 
 }  // namespace page::sim

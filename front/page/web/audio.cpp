@@ -1,3 +1,4 @@
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <map>
@@ -15,6 +16,7 @@ struct State {
   val ctx = val::undefined();
   std::map<int32_t, val> nodes;  // nodes and buffers share one id space
   std::map<int32_t, int32_t> endCallbacks;
+  TestCommandHandler testCommands;
   int32_t nextId = 1;
 };
 
@@ -247,3 +249,25 @@ bool canPlayOgg() {
 }
 
 }  // namespace page::audio
+
+namespace page::audio {
+namespace {
+
+void audioTestCommand(std::string command, std::string argument, emscripten::val done) {
+  if (!st().testCommands) {
+    done(std::string("no test commands"));
+    return;
+  }
+  st().testCommands(command, argument, [done](std::string reply) { done(reply); });
+}
+
+}  // namespace
+
+void exposeTestCommands(TestCommandHandler handler) {
+  st().testCommands = std::move(handler);
+  val::global("window").set("__ambervaultAudio", val::module_property("audioTestCommand"));
+}
+
+}  // namespace page::audio
+
+EMSCRIPTEN_BINDINGS(page_audio) { emscripten::function("audioTestCommand", &page::audio::audioTestCommand); }
