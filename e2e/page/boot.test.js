@@ -18,3 +18,18 @@ test("the page loads, the module boots without console errors and the loop steps
     await session.close();
   }
 });
+
+test("an exception thrown in a page callback is reported and the game runs on", async () => {
+  const session = await openPage("?testing=1&selfcheck=throw");
+  try {
+    const { page, consoleLines } = session;
+    await page.waitForFunction(() => (window.__ambervaultTesting?.steps ?? 0) > 5, null, { timeout: 15000 });
+    const before = await page.evaluate(() => window.__ambervaultTesting.steps);
+    await page.waitForFunction((n) => window.__ambervaultTesting.steps > n + 10, before, { timeout: 15000 });
+    const reported = consoleLines.filter((l) => l.type === "error" && l.text.includes("self-check: a callback threw"));
+    assert.equal(reported.length, 1);
+    assert.deepEqual(consoleLines.filter((l) => l.type === "pageerror"), []);
+  } finally {
+    await session.close();
+  }
+});

@@ -1,5 +1,8 @@
 #include "boot/boot.h"
 
+#include <stdexcept>
+
+#include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
 #include "page/host.h"
@@ -10,7 +13,9 @@ namespace {
 
 void step(Page& p, double stepMs) {
   p.steps += 1;
-  if (p.testing) page::setTestingValue("steps", p.steps);
+  if (!p.testing) return;
+  if (p.steps == 1) page::setTestingValue("firstStepAt", page::now());
+  page::setTestingValue("steps", p.steps);
 }
 
 }  // namespace
@@ -29,7 +34,14 @@ Page& onModuleLoad() {
   }
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
-  if (p.testing) page::setTestingValue("booted", 1);
+  if (p.testing) {
+    page::setTestingValue("booted", 1);
+    // Page tests check that an exception escaping a page callback is
+    // reported and leaves the module running.
+    if (page::queryParameter("selfcheck").value_or("") == "throw") {
+      page::setTimeout([] { throw std::runtime_error("self-check: a callback threw"); }, 0);
+    }
+  }
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 
 #include <map>
+#include <string>
 
 #include "page/callbacks.h"
 
@@ -45,7 +46,12 @@ int32_t addCallback(std::function<void(emscripten::val)> fn, bool once) {
 void removeCallback(int32_t id) { table().erase(id); }
 
 emscripten::val jsCallback(int32_t id) {
-  return emscripten::val::module_property("pageFire").call<emscripten::val>("bind", emscripten::val::null(), id);
+  // embind checks the argument count, and the page calls callbacks with
+  // none (timers) or several (events): always pass exactly the first.
+  static emscripten::val factory = emscripten::val::global("Function").new_(
+      std::string("fire"), std::string("id"), std::string("return (value) => fire(id, value);"));
+  static emscripten::val fire = emscripten::val::module_property("pageFire");
+  return factory(fire, id);
 }
 
 }  // namespace page::web
