@@ -1,6 +1,8 @@
 #include "core/calendar.h"
 
+#include "core/enum_names.h"
 #include "core/random.h"
+#include "text/text.h"
 
 namespace core {
 
@@ -45,6 +47,22 @@ Elapsed elapsedBetween(const GameDate& from, const GameDate& to) {
   e.days = rest % kDaysPerMonth;
   if (e.years == 0 && e.months == 0 && e.days == 0) e.days = 1;
   return e;
+}
+
+std::string GameDate::timeElapsed(const GameDate& to) const {
+  Elapsed e = elapsedBetween(*this, to);
+  std::string out;
+  std::string comma = text::text("grammar.listComma");
+  if (e.years > 0) out += text::text("calendar.elapsed.years", {{"count", e.years}}) + comma;
+  if (e.months > 0) out += text::text("calendar.elapsed.months", {{"count", e.months}}) + comma;
+  out += text::text("calendar.elapsed.days", {{"count", e.days}});
+  return out;
+}
+
+std::string monthName(int32_t month) {
+  auto member = enumName(static_cast<Month>(month));
+  if (!member) return std::to_string(month);
+  return text::textOr("calendar.monthNames", *member);
 }
 
 int32_t Calendar::day() { return current().day; }
