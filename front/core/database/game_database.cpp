@@ -10,17 +10,16 @@ namespace db {
 namespace {
 
 template <typename Row, typename ReadRow>
-void readTable(const FileSource& files, const std::string& path, std::vector<Row>& out, ReadRow readRow) {
-  std::string name = "data/" + path;
+void readTable(const FileSource& files, const char* path, std::vector<Row>& out, ReadRow readRow) {
+  std::string name = std::string("data/") + path;
   auto bytes = files(path);
   if (!bytes) throw DataError(name + ": file is missing");
-  nlohmann::json doc = parseDocument(*bytes, name);
-  if (!doc.is_array()) throw DataError(name + ": must be a list of rows");
-  out.reserve(out.size() + doc.size());
-  int32_t index = 0;
-  for (const auto& record : doc) {
-    ++index;
-    Fields f(record, name + ": row " + std::to_string(index), false);
+  JsonTree doc = parseDocument(*bytes, name);
+  if (doc.kind(doc.root()) != JsonTree::Kind::Array) throw DataError(name + ": must be a list of rows");
+  uint32_t count = doc.size(doc.root());
+  out.reserve(out.size() + count);
+  for (uint32_t i = 0; i < count; ++i) {
+    Fields f(doc, doc.element(doc.root(), i), name.c_str(), "row", static_cast<int32_t>(i + 1), false);
     out.push_back(readRow(f));
   }
 }
@@ -88,7 +87,7 @@ MaterialMasterRow materialMaster(const Fields& f) {
 
 LeatherAndHidesRow leatherAndHides(const Fields& f) {
   LeatherAndHidesRow r;
-  if (!f.raw("monster_type").is_null()) r.monster_type = f.member<MonsterType>("monster_type");
+  if (!f.isNull("monster_type")) r.monster_type = f.member<MonsterType>("monster_type");
   r.name = f.text("name");
   r.animal = f.flag("animal");
   r.id = f.whole("id");

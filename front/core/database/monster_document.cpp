@@ -10,21 +10,8 @@ namespace {
 
 const char* const kFile = "monsters.json";
 
-// A nested record of a field, with a path that names where it sits.
-Fields nested(const Fields& parent, const char* key) {
-  const auto& v = parent.raw(key);
-  if (!v.is_object()) parent.fail(key, "must be a record");
-  return Fields(v, parent.where() + "." + key, true);
-}
-
-const nlohmann::json& listOf(const Fields& f, const char* key) {
-  const auto& v = f.raw(key);
-  if (!v.is_array()) f.fail(key, "must be a list");
-  return v;
-}
-
 PairRange pairRange(const Fields& parent, const char* key) {
-  Fields f = nested(parent, key);
+  Fields f = parent.record(key);
   // Either bound may be the larger: a draw then lies between the two.
   return PairRange(f.number("x"), f.number("y"));
 }
@@ -32,15 +19,22 @@ PairRange pairRange(const Fields& parent, const char* key) {
 core::IntRange wholeRange(const Fields& f) { return core::IntRange(f.whole("lower"), f.whole("upper")); }
 
 std::optional<core::IntRange> optionalWholeRange(const Fields& parent, const char* key) {
-  if (parent.raw(key).is_null()) return std::nullopt;
-  return wholeRange(nested(parent, key));
+  if (parent.isNull(key)) return std::nullopt;
+  return wholeRange(parent.record(key));
 }
 
 template <typename E>
 std::vector<E> memberList(const Fields& f, const char* key) {
+  const JsonTree& tree = f.tree();
+  JsonTree::Id list = f.list(key);
   std::vector<E> out;
-  for (const auto& item : listOf(f, key)) {
-    auto n = item.is_number_integer() ? enumFromNumber<E>(item.get<int32_t>()) : std::nullopt;
+  for (uint32_t i = 0; i < tree.size(list); ++i) {
+    JsonTree::Id item = tree.element(list, i);
+    std::optional<E> n;
+    if (tree.kind(item) == JsonTree::Kind::Number) {
+      double d = tree.number(item);
+      if (d == static_cast<double>(static_cast<int32_t>(d))) n = enumFromNumber<E>(static_cast<int32_t>(d));
+    }
     if (!n) f.fail(key, "must list members of " + std::string(EnumTraits<E>::table().name));
     out.push_back(*n);
   }
@@ -49,10 +43,10 @@ std::vector<E> memberList(const Fields& f, const char* key) {
 
 template <typename E>
 EnumValueMap<E> keyValues(const Fields& f, const char* key) {
+  JsonTree::Id list = f.list(key);
   EnumValueMap<E> out;
-  int32_t i = 0;
-  for (const auto& item : listOf(f, key)) {
-    Fields entry(item, f.where() + "." + key + "[" + std::to_string(i++) + "]", true);
+  for (uint32_t i = 0; i < f.tree().size(list); ++i) {
+    Fields entry = f.item(key, list, i);
     out.set(entry.member<E>("key"), entry.number("value"));
   }
   return out;
@@ -71,7 +65,7 @@ ConditionRow condition(const Fields& f) {
 }
 
 EventSoundRow eventSound(const Fields& set, const char* key) {
-  Fields f = nested(set, key);
+  Fields f = set.record(key);
   EventSoundRow e;
   e.cue = f.optionalText("cue");
   e.alternateCue = f.optionalText("alternateCue");
@@ -83,25 +77,24 @@ EventSoundRow eventSound(const Fields& set, const char* key) {
 }
 
 SoundSetRow soundSet(const Fields& parent, const char* key) {
-  Fields f = nested(parent, key);
+  Fields f = parent.record(key);
   return {eventSound(f, "struck"),      eventSound(f, "broadcast"), eventSound(f, "attack"),
           eventSound(f, "encountered"), eventSound(f, "killed"),    eventSound(f, "idle")};
 }
 
 BodyWeaponRow bodyWeapon(const Fields& f) {
   BodyWeaponRow w;
-  Fields item = nested(f, "bodyItem");
+  Fields item = f.record("bodyItem");
   w.bodyItem.name = item.text("name");
   w.bodyItem.type = item.member<ItemType>("type");
   w.bodyItem.wearType = item.member<WearType>("wearType");
   w.bodyItem.bodyItem = item.flag("bodyItem");
-  int32_t i = 0;
-  for (const auto& p : listOf(item, "body")) {
-    Fields piece(p, item.where() + ".body[" + std::to_string(i++) + "]", true);
+  JsonTree::Id body = item.list("body");
+  for (uint32_t i = 0; i < item.tree().size(body); ++i) {
+    Fields piece = item.item("body", body, i);
     BodyPieceRow row;
     row.name = piece.text("name");
-    const auto& effect = piece.raw("effect");
-    if (!effect.is_null()) row.effect = condition(nested(piece, "effect"));
+    if (!piece.isNull("effect")) row.effect = condition(piece.record("effect"));
     w.bodyItem.body.push_back(std::move(row));
   }
   w.speedPenalty = f.number("speedPenalty");
@@ -149,7 +142,7 @@ MonsterTemplateRow templateRow(const Fields& f) {
   t.initialPopulation = pairRange(f, "initialPopulation");
   t.lifespan = pairRange(f, "lifespan");
   t.populationRange = pairRange(f, "populationRange");
-  t.damageRange = wholeRange(nested(f, "damageRange"));
+  t.damageRange = wholeRange(f.record("damageRange"));
   t.bonusLevelsAtCreation = f.whole("bonusLevelsAtCreation");
   t.canBePC = f.flag("canBePC");
   t.canFly = f.flag("canFly");
@@ -178,7 +171,7 @@ MonsterTemplateRow templateRow(const Fields& f) {
   t.sounds = soundSet(f, "sounds");
   t.femaleSounds = soundSet(f, "femaleSounds");
   {
-    Fields c = nested(f, "craftsDetails");
+    Fields c = f.record("craftsDetails");
     t.craftsDetails.materialSophistication = c.whole("materialSophistication");
     t.craftsDetails.weapons = keyValues<WeaponType>(c, "weapons");
     t.craftsDetails.armors = keyValues<ArmorType>(c, "armors");
@@ -192,12 +185,12 @@ MonsterTemplateRow templateRow(const Fields& f) {
   t.specialTreasureDrops = memberList<SpecialItemId>(f, "specialTreasureDrops");
   t.skinMakeUp = memberList<MakeUp>(f, "skinMakeUp");
   t.wearTypeChances = keyValues<WearType>(f, "wearTypeChances");
-  int32_t i = 0;
-  for (const auto& e : listOf(f, "attackEffects"))
-    t.attackEffects.push_back(condition(Fields(e, f.where() + ".attackEffects[" + std::to_string(i++) + "]", true)));
-  i = 0;
-  for (const auto& w : listOf(f, "bodyWeapons"))
-    t.bodyWeapons.push_back(bodyWeapon(Fields(w, f.where() + ".bodyWeapons[" + std::to_string(i++) + "]", true)));
+  JsonTree::Id effects = f.list("attackEffects");
+  for (uint32_t i = 0; i < f.tree().size(effects); ++i)
+    t.attackEffects.push_back(condition(f.item("attackEffects", effects, i)));
+  JsonTree::Id weapons = f.list("bodyWeapons");
+  t.bodyWeapons.reserve(f.tree().size(weapons));
+  for (uint32_t i = 0; i < f.tree().size(weapons); ++i) t.bodyWeapons.push_back(bodyWeapon(f.item("bodyWeapons", weapons, i)));
   t.dungeonBranchTypeList = memberList<DungeonBranchType>(f, "dungeonBranchTypeList");
   return t;
 }
@@ -205,18 +198,13 @@ MonsterTemplateRow templateRow(const Fields& f) {
 }  // namespace
 
 std::vector<MonsterTemplateRow> parseMonsterTemplates(std::string_view documentText) {
-  nlohmann::json doc = parseDocument(documentText, kFile);
-  if (!doc.is_object()) throw DataError(std::string(kFile) + ": must be a record");
-  Fields top(doc, kFile, true);
+  JsonTree doc = parseDocument(documentText, kFile);
+  Fields top(doc, doc.root(), kFile, true);
+  JsonTree::Id list = top.list("templates");
   std::vector<MonsterTemplateRow> rows;
-  const auto& list = listOf(top, "templates");
-  rows.reserve(list.size());
-  int32_t i = 0;
-  for (const auto& record : list) {
-    ++i;
-    std::string where = std::string(kFile) + ": template " + std::to_string(i);
-    rows.push_back(templateRow(Fields(record, where, true)));
-  }
+  rows.reserve(doc.size(list));
+  for (uint32_t i = 0; i < doc.size(list); ++i)
+    rows.push_back(templateRow(Fields(doc, doc.element(list, i), kFile, "template", static_cast<int32_t>(i + 1), true)));
   return rows;
 }
 
