@@ -1,0 +1,45 @@
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { startHost, realHost, closeWindow, xdotool } from "./host.js";
+
+test("the page sees the platform and the bridge before its own first script", async () => {
+  const host = startHost({ probe: `report({ seen: window.__seenAtFirstScript, moduleRan: window.__moduleRan === true });` });
+  try {
+    const r = await host.report((x) => "seen" in x);
+    assert.deepEqual(r.seen, { os: "linux", hostType: "object", invokeType: "function" });
+    assert.equal(r.moduleRan, true);
+  } finally {
+    host.kill();
+  }
+});
+
+test("the real host serves the game, titles its window and exits 0 when the window closes", async () => {
+  const host = startHost({
+    executable: realHost,
+    probe: `
+      if (location.search !== "?testing=1") { location.replace("index.html?testing=1"); return; }
+      const deadline = Date.now() + 15000;
+      while (!(window.__ambervaultTesting && window.__ambervaultTesting.booted === 1) && Date.now() < deadline)
+        await new Promise((r) => setTimeout(r, 50));
+      report({ booted: window.__ambervaultTesting?.booted ?? 0, title: document.title, os: window.__AMBERVAULT_OS__,
+               href: location.href });`,
+  });
+  try {
+    const r = await host.report((x) => "booted" in x);
+    assert.equal(r.booted, 1);
+    assert.equal(r.os, "linux");
+    assert.equal(r.href, "ambervault://localhost/index.html?testing=1");
+    const id = await host.windowId();
+    assert.equal(xdotool("getwindowname", id).trim(), "The Velmound of Old King Orsolite");
+    const geometry = xdotool("getwindowgeometry", id);
+    assert.match(geometry, /Geometry: 1100x800/);
+    closeWindow(id);
+    const { code } = await host.exited;
+    assert.equal(code, 0, host.stderr);
+    const log = fs.readFileSync(`${host.dataHome}/com.ambervault.velmound/logs/ambervault.log`, "utf8");
+    assert.match(log, /INFO ambervault_lib\] the window has closed/);
+  } finally {
+    host.kill();
+  }
+});
