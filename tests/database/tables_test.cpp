@@ -287,10 +287,9 @@ db::FileSource replacing(std::string path, std::string text) {
 
 TEST(GameDatabase, AMissingAddedMaterialGivesItsErrorText) {
   std::string additions(*embeddedFile("db/MaterialAdditions.json"));
-  auto cut = additions.find("{\"name\": \"Orsolite\"");
-  ASSERT_NE(cut, std::string::npos);
-  // Only Alabaster left.
-  auto withoutOrsolite = "[\n" + additions.substr(additions.find("{\"name\": \"Alabaster\""));
+  auto alabaster = additions.find("{\"name\": \"Alabaster\"");
+  ASSERT_NE(alabaster, std::string::npos);
+  auto withoutOrsolite = "[\n" + additions.substr(alabaster);  // only Alabaster left
   auto d = db::loadGameDatabase(replacing("db/MaterialAdditions.json", withoutOrsolite));
   EXPECT_EQ(d.MaterialMaster.size(), 24u);
   EXPECT_EQ(db::requireAddedMaterial(d, MaterialType::Alabaster).name, "Alabaster");
@@ -299,6 +298,23 @@ TEST(GameDatabase, AMissingAddedMaterialGivesItsErrorText) {
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "The Orsolite material row is missing (data/db/MaterialAdditions.json).");
+  }
+}
+
+TEST(GameDatabase, ALaterMaterialRowOfATypeReplacesTheEarlier) {
+  auto d = db::loadGameDatabase(replacing(
+      "db/MaterialAdditions.json",
+      "[{\"name\": \"Orsolite\", \"type\": 24, \"makeup\": 3, \"hardness\": 6.5, \"authoredOnly\": true},"
+      " {\"name\": \"Star Iron\", \"type\": 1, \"makeup\": 1, \"hardness\": 9}]"));
+  EXPECT_EQ(d.MaterialMaster.size(), 25u);
+  EXPECT_EQ(db::materialRowIn(d, MaterialType::Iron)->name, "Star Iron");
+  EXPECT_EQ(db::materialRowIn(d, MaterialType::Copper)->name, "Copper");
+  EXPECT_EQ(db::materialRow(MaterialType::Iron)->name, "Iron");
+  try {
+    db::requireAddedMaterial(d, MaterialType::Alabaster);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The Alabaster material row is missing (data/db/MaterialAdditions.json).");
   }
 }
 

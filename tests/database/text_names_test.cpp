@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/game_database.h"
+#include "core/database/lookups.h"
 #include "core/database/monster_templates.h"
 #include "core/database/text_names.h"
 #include "database/fixed_draws.h"
@@ -48,6 +49,8 @@ TEST_F(TextNamesTest, MonsterDisplayNamesAndKeys) {
   EXPECT_EQ(db::monsterNameKey("Wererat"), "Were-rat");
   EXPECT_EQ(db::monsterNameKey("Feral Bear"), "Feral Bear");
   EXPECT_EQ(db::monsterNameKey("Nobody Knows"), "Nobody Knows");
+  EXPECT_EQ(db::raceByDisplayedName("Half-Orc")->race_monster_type, MonsterType::HalfOrc);
+  EXPECT_EQ(db::raceByDisplayedName("Warg"), nullptr);  // the species row is named Worg
 }
 
 TEST_F(TextNamesTest, EveryNameInTheDataHasItsTexts) {

@@ -115,13 +115,17 @@ const MonsterGrowthRow* monsterGrowthRow(MonsterType type) {
   return firstRow(table, [](const MonsterGrowthRow& g) { return g.monster_id == MonsterType::Unspecified; });
 }
 
-const MaterialMasterRow* materialRow(MaterialType type) {
-  return firstRow(gameDatabase().MaterialMaster, [&](const MaterialMasterRow& r) { return r.type == type; });
+const MaterialMasterRow* materialRowIn(const GameDatabase& database, MaterialType type) {
+  const auto& rows = database.MaterialMaster;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if (it->type == type) return &*it;
+  return nullptr;
 }
 
+const MaterialMasterRow* materialRow(MaterialType type) { return materialRowIn(gameDatabase(), type); }
+
 const MaterialMasterRow& requireAddedMaterial(const GameDatabase& database, MaterialType type) {
-  for (const auto& r : database.MaterialMaster)
-    if (r.type == type) return r;
+  if (const MaterialMasterRow* r = materialRowIn(database, type)) return *r;
   std::string name(enumName(type).value_or("Unknown"));
   throw std::runtime_error("The " + name + " material row is missing (data/db/MaterialAdditions.json).");
 }

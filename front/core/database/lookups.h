@@ -49,7 +49,10 @@ int32_t racialSkillStartLevel(const RaceSkillDistroRow& row);
 // monster_id 0; nothing when neither exists.
 const MonsterGrowthRow* monsterGrowthRow(MonsterType type);
 
+// The row of a material type as the material registry holds it: a later row
+// of the same type replaces an earlier one, so the last row wins.
 const MaterialMasterRow* materialRow(MaterialType type);
+const MaterialMasterRow* materialRowIn(const GameDatabase& database, MaterialType type);
 // One of the two authored materials (Orsolite, Alabaster) that the scenario
 // requires; throws "The Orsolite material row is missing
 // (data/db/MaterialAdditions.json)." (or Alabaster's) without it.

@@ -1,5 +1,6 @@
 #include "core/database/text_names.h"
 
+#include "core/database/lookups.h"
 #include "core/database/monster_templates.h"
 #include "core/database/random_finds.h"
 #include "core/enum_names.h"
@@ -24,6 +25,8 @@ std::string abilityDescription(std::string_view n) { return textOrEmpty("abiliti
 
 std::string monsterName(std::string_view n) { return text::textOr("monsters.names", n); }
 std::string monsterNameKey(std::string_view displayed) { return text::textKeyOf("monsters.names", displayed); }
+
+const RaceMasterRow* raceByDisplayedName(std::string_view displayed) { return raceByName(monsterNameKey(displayed)); }
 
 std::string monsterDisplayName(MonsterType type) {
   const MonsterTemplateRow* row = monsterTemplateRow(type);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/database/tables.h"
 #include "core/enums.h"
 
 namespace db {
@@ -25,6 +26,8 @@ std::string monsterName(std::string_view englishName);
 // The English key of a displayed species name; the name itself when no key
 // displays it.
 std::string monsterNameKey(std::string_view displayedName);
+// The RaceMaster row of a displayed species name (through its English key).
+const RaceMasterRow* raceByDisplayedName(std::string_view displayedName);
 // The spoken name of a kind of creature: its template's race through
 // monsterName, else the member name of the type.
 std::string monsterDisplayName(MonsterType type);
