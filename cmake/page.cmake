@@ -57,3 +57,9 @@ add_custom_target(made_assets ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${AV_MADE_ASSETS} ${AV_DIST}
   COMMENT "Copying the made sounds, music and pictures into the page")
 add_dependencies(game_page made_assets)
+
+# The string table's load time and lookup speed in the page's engine.
+add_executable(text_timing_wasm ${CMAKE_SOURCE_DIR}/bench/text_timing.cpp)
+target_link_libraries(text_timing_wasm PRIVATE game)
+set_target_properties(text_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(text_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
