@@ -39,6 +39,11 @@ target_link_libraries(draws_timing_wasm PRIVATE game)
 set_target_properties(draws_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(draws_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
 
+add_executable(database_timing_wasm ${CMAKE_SOURCE_DIR}/bench/database_timing.cpp)
+target_link_libraries(database_timing_wasm PRIVATE game)
+set_target_properties(database_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(database_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
+
 add_executable(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 target_link_libraries(seeded_sequence_wasm PRIVATE game)
 set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
