@@ -170,6 +170,7 @@ void reset() {
   detail::resetTesting();
   detail::resetSpeech();
   detail::resetLocale();
+  detail::resetAudio();
 }
 
 }  // namespace sim

@@ -16,5 +16,6 @@ void resetHost();
 void resetTesting();
 void resetSpeech();
 void resetLocale();
+void resetAudio();
 
 }  // namespace page::sim::detail
