@@ -25,10 +25,16 @@ std::string_view reviewResultName(ReviewResult result) {
 
 SpeechManager::SpeechManager() : webSynth_([this] { notifyStatus(); }) {}
 
-SpeechManager& speechManager() {
-  static SpeechManager manager;
-  return manager;
+namespace {
+std::unique_ptr<SpeechManager>& managerSlot() {
+  static std::unique_ptr<SpeechManager> slot = std::make_unique<SpeechManager>();
+  return slot;
 }
+}  // namespace
+
+SpeechManager& speechManager() { return *managerSlot(); }
+
+void resetSpeechManager() { managerSlot() = std::make_unique<SpeechManager>(); }
 
 void SpeechManager::attach(page::Element live, page::Element transcript) {
   liveRegion_.attach(live);

@@ -122,5 +122,8 @@ class SpeechManager {
 
 // The game's one speech manager, created with the page.
 SpeechManager& speechManager();
+// A fresh manager in its place, for tests on a freshly reset page: lines
+// queued on the old page would otherwise hold the new one's queue.
+void resetSpeechManager();
 
 }  // namespace speech
