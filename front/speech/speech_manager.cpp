@@ -141,7 +141,8 @@ core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64
     // is replaced meanwhile stays alive until this job is done with it.
     std::shared_ptr<NativeSpeech> keep = native_;
     SpeechBackend& chosen = backend();
-    co_await chosen.ready();
+    Signal ready = chosen.ready();
+    co_await ready;
     if (generation == generation_) {
       SpeechBackend* next = &chosen;
       // A line that the host or the voice did not take is handed on: from
@@ -151,9 +152,13 @@ core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64
         next = nullptr;
         uint64_t nativeUnheard = keep ? keep->unheardCount() : 0;
         uint64_t synthUnheard = webSynth_.unheardCount();
-        if (&now != &chosen) co_await now.ready();
+        if (&now != &chosen) {
+          Signal nowReady = now.ready();
+          co_await nowReady;
+        }
         if (generation != generation_) break;
-        co_await now.speak(message, settings);
+        Signal spoken = now.speak(message, settings);
+        co_await spoken;
         if (keep && &now == keep.get() && keep->unheardCount() != nativeUnheard) {
           next = &pageBackend();
         } else if (&now == &webSynth_ && webSynth_.unheardCount() != synthUnheard) {
