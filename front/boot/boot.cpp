@@ -9,7 +9,6 @@
 #include "page/host.h"
 #include "page/testing.h"
 #include "speech/page_binding.h"
-#include "speech/speech_manager.h"
 #include "text/text.h"
 
 namespace boot {
@@ -36,8 +35,7 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
-  speech::bindSpeechToPage();
-  speech::speechManager().speak(text::text("page.title"));
+  speech::startPageSpeech(text::text("page.title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {

@@ -1,8 +1,10 @@
 #include "speech/page_binding.h"
 
 #include "page/document.h"
+#include "page/host.h"
 #include "page/speech.h"
 #include "page/testing.h"
+#include "speech/native_connect.h"
 #include "speech/speech_manager.h"
 
 namespace speech {
@@ -23,6 +25,28 @@ void bindSpeechToPage() {
   m.onStatus(updateSpeechStatus);
   page::addVoicesChangedListener(updateSpeechStatus);
   updateSpeechStatus();
+}
+
+namespace {
+
+core::Task<void> connectThenSay(std::string firstLine) {
+  std::string os = page::hostOsGlobal().value_or("");
+  NativeConnectHooks hooks;
+  hooks.desktop = os == "windows" || os == "macos" || os == "linux";
+  auto native = co_await connectNativeSpeech(speechManager(), hooks);
+  speechManager().useBackend(native);
+  speechManager().speak(firstLine);
+}
+
+}  // namespace
+
+void startPageSpeech(std::string firstLine) {
+  bindSpeechToPage();
+  if (page::hasHost()) {
+    core::detach(connectThenSay(std::move(firstLine)));
+  } else {
+    speechManager().speak(firstLine);
+  }
 }
 
 void exposeSpeechForTesting() {

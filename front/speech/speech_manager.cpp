@@ -44,6 +44,7 @@ void SpeechManager::attach(page::Element live, page::Element transcript) {
 void SpeechManager::useBackend(std::shared_ptr<NativeSpeech> native) {
   cancel();
   native_ = std::move(native);
+  notifyStatus();  // the status line now comes from another backend
 }
 
 SpeechBackend& SpeechManager::backend() {
