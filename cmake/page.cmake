@@ -63,3 +63,8 @@ add_executable(text_timing_wasm ${CMAKE_SOURCE_DIR}/bench/text_timing.cpp)
 target_link_libraries(text_timing_wasm PRIVATE game)
 set_target_properties(text_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(text_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_sequence.cpp)
+target_link_libraries(text_sequence_wasm PRIVATE game)
+set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
