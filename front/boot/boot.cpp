@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "audio/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
@@ -35,6 +36,7 @@ Page& onModuleLoad() {
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {
+    audio::exposeToPageTests();
     page::setTestingValue("booted", 1);
     // Page tests check that an exception escaping a page callback is
     // reported and leaves the module running.

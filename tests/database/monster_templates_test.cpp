@@ -96,6 +96,18 @@ TEST(MonsterTemplates, IdentityFlagsAndKindsWithoutRows) {
   EXPECT_EQ(row(M::Slime2).race, "Crypt Creep");
 }
 
+TEST(MonsterTemplates, ALaterRowOfATypeReplacesTheEarlier) {
+  std::vector<db::MonsterTemplateRow> rows(3);
+  rows[0].monsterType = MonsterType::Wolf;
+  rows[0].race = "Wolf";
+  rows[1].monsterType = MonsterType::Bat;
+  rows[2].monsterType = MonsterType::Wolf;
+  rows[2].race = "Grey Wolf";
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Wolf), &rows[2]);
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Bat), &rows[1]);
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Human), nullptr);
+}
+
 TEST(MonsterTemplates, Human) {
   const auto& h = row(MonsterType::Human);
   EXPECT_EQ(h.strengthRange, db::PairRange(1, 1));

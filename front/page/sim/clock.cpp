@@ -168,6 +168,7 @@ void reset() {
   detail::resetConsole();
   detail::resetHost();
   detail::resetTesting();
+  detail::resetAudio();
 }
 
 }  // namespace sim

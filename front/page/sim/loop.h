@@ -14,5 +14,6 @@ void resetStorage();
 void resetConsole();
 void resetHost();
 void resetTesting();
+void resetAudio();
 
 }  // namespace page::sim::detail
