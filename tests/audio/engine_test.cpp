@@ -174,6 +174,19 @@ TEST_F(SoundEngineTest, UnknownAndSilentCues) {
   EXPECT_TRUE(startedSources().empty());
 }
 
+TEST_F(SoundEngineTest, AFileThatDoesNotDecodeFallsBackThenStaysSilent) {
+  page::sim::setUndecodableAudioFile("audio/sounds/ping.ogg");
+  auto& e = engine();
+  e.unlock();
+  auto ping = e.play("ping");
+  page::sim::advance(50);
+  EXPECT_EQ(page::sim::audioFetches(), (std::vector<std::string>{"audio/sounds/ping.ogg", "audio/sounds/ping.m4a",
+                                                                 "audio/sounds/ping.wav"}));
+  EXPECT_EQ(ping->sourceNode(), 0);
+  EXPECT_EQ(warnings(), std::vector<std::string>{"cue ping: ping.wav: HTTP 404"});
+  EXPECT_EQ(e.preferredCopy(), "ogg");  // no copy succeeded, so the preference stands
+}
+
 TEST_F(SoundEngineTest, BadOptionsAreSilentWithAWarning) {
   auto& e = engine();
   e.unlock();
