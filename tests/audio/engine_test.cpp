@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/embedded.h"
+#include "core/random.h"
 #include "page/sim/audio.h"
 #include "page/sim/sim.h"
 #include "support/sim_page.h"
@@ -312,6 +313,23 @@ TEST_F(SoundEngineTest, CompressedCopyFallbackAndPrimingSkipFromTheRecords) {
   EXPECT_EQ(fetches, (std::vector<std::string>{"audio/sounds/BatAttack.ogg", "audio/sounds/BatAttack.m4a",
                                                "audio/sounds/ping.m4a", "audio/sounds/ping.ogg"}));
   EXPECT_NEAR(audio::aacPriming({"", 41546, 44100}, 42496.0 / 44100), 0, 0);  // not above padded - 512
+}
+
+TEST_F(SoundEngineTest, PlayingInsideASeededBlockLeavesItsDrawsAlone) {
+  page::sim::setAudioFile("audio/sounds/Step2.ogg", 0.2);
+  audio::SoundEngine own(fixtureBank());  // the engine's own generator, not an injected one
+  own.unlock();
+  auto seeded = [&](bool withSound) {
+    return core::withSeed(7, [&] {
+      double a = core::nextRandom();
+      if (withSound) {
+        own.play("Step");  // a wave choice and a pitch spread
+        own.computeRate("doorcreak", {});
+      }
+      return std::make_pair(a, core::nextRandom());
+    });
+  };
+  EXPECT_EQ(seeded(true), seeded(false));
 }
 
 TEST_F(SoundEngineTest, PreferredCopyByPlatform) {
