@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/sound_bank.h"
 #include "core/database/monster_templates.h"
 #include "core/enum_names.h"
 #include "core/random.h"
-#include "database/bank_cues.h"
 
 namespace {
 
@@ -57,10 +57,12 @@ TEST(MonsterTemplates, CountsOfRowsWeaponsSoundsAndResistances) {
 }
 
 TEST(MonsterTemplates, EveryCueIsACueOfTheSoundBank) {
+  const auto& cues = audio::soundBank().cues;
+  ASSERT_FALSE(cues.empty());
   for (const auto& t : monsterTemplateRows())
     forEachSound(t, [&](const db::EventSoundRow& e) {
       for (const auto& c : {e.cue, e.alternateCue})
-        if (c) { EXPECT_TRUE(bankCueNames().count(*c)) << *c << " of " << *t.race; }
+        if (c) { EXPECT_TRUE(cues.contains(*c)) << *c << " of " << *t.race; }
     });
 }
 
