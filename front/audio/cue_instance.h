@@ -71,8 +71,16 @@ class CueInstance : public std::enable_shared_from_this<CueInstance> {
   bool paused_ = false;
   bool stopped_ = false;
   bool ended_ = false;
+  void armGuard();
+
   int32_t guard_ = 0;
   double pendingRate_ = 1;  // the rate to start with
+  // Where a one-shot is in its buffer, for the end guard: the buffer
+  // position (seconds) at the last rate change, when it was, and the rate.
+  double duration_ = 0;
+  double position_ = 0;
+  double positionAt_ = 0;
+  double rate_ = 1;
 };
 
 }  // namespace audio

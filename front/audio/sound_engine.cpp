@@ -383,9 +383,18 @@ core::Task<void> SoundEngine::playSequence(std::vector<SequenceEntry> entries) {
   }
 }
 
-SoundEngine& soundEngine() {
-  static SoundEngine engine(soundBank());
+namespace {
+std::unique_ptr<SoundEngine>& gameEngine() {
+  static std::unique_ptr<SoundEngine> engine;
   return engine;
 }
+}  // namespace
+
+SoundEngine& soundEngine() {
+  if (!gameEngine()) gameEngine() = std::make_unique<SoundEngine>(soundBank());
+  return *gameEngine();
+}
+
+void resetSoundEngine() { gameEngine().reset(); }
 
 }  // namespace audio

@@ -332,6 +332,16 @@ TEST_F(SoundEngineTest, PlayingInsideASeededBlockLeavesItsDrawsAlone) {
   EXPECT_EQ(seeded(true), seeded(false));
 }
 
+TEST_F(SoundEngineTest, TheGameEngineStartsAfreshAfterAReset) {
+  audio::soundEngine().unlock();
+  audio::soundEngine().setGlobalVolume(10);
+  EXPECT_TRUE(audio::soundEngine().ready());
+  audio::resetSoundEngine();
+  EXPECT_FALSE(audio::soundEngine().ready());
+  EXPECT_EQ(audio::soundEngine().getGlobalVolume(), 80.65);
+  audio::resetSoundEngine();
+}
+
 TEST_F(SoundEngineTest, PreferredCopyByPlatform) {
   page::sim::setHostOs("linux");
   EXPECT_EQ(audio::SoundEngine(fixtureBank()).preferredCopy(), "ogg");
