@@ -27,6 +27,14 @@ CueInstance::CueInstance(SoundEngine& engine, std::string name, CueOptions opts)
   gain_ = page::audio::createGain(0);
 }
 
+// The page forgets the nodes; the graph keeps whatever still plays.
+CueInstance::~CueInstance() {
+  if (guard_) page::clearTimeout(guard_);
+  page::audio::release(source_);
+  page::audio::release(panner_);
+  page::audio::release(gain_);
+}
+
 std::string CueInstance::resolveSound() const {
   const Cue* cue = engine_.bank().cues.get(name_);
   if (cue && !cue->sounds.empty()) return cue->sounds.front().sound;

@@ -28,6 +28,9 @@ struct CueOptions {
 class CueInstance : public std::enable_shared_from_this<CueInstance> {
  public:
   CueInstance(SoundEngine& engine, std::string name, CueOptions opts);
+  ~CueInstance();
+  CueInstance(const CueInstance&) = delete;
+  CueInstance& operator=(const CueInstance&) = delete;
 
   const std::string& name() const { return name_; }
   const CueOptions& opts() const { return opts_; }

@@ -8,6 +8,9 @@
 #include "page/document.h"
 #include "page/host.h"
 #include "page/testing.h"
+#include "speech/page_binding.h"
+#include "speech/speech_manager.h"
+#include "text/text.h"
 
 namespace boot {
 namespace {
@@ -33,11 +36,14 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
+  speech::bindSpeechToPage();
+  speech::speechManager().speak(text::text("page.title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {
     audio::exposeToPageTests();
     page::setTestingValue("booted", 1);
+    speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
     // reported and leaves the module running.
     if (page::queryParameter("selfcheck").value_or("") == "throw") {

@@ -27,6 +27,16 @@ class Element {
   bool hidden() const { return attribute("hidden").has_value(); }
   void setHidden(bool on) { on ? setAttribute("hidden", "") : removeAttribute("hidden"); }
 
+  // Children, for containers that collect lines of text (the live region,
+  // the transcript). The new child is not registered as a handle, so a
+  // container can take any number of lines.
+  void appendTextChild(std::string_view tag, std::string_view text);
+  int32_t childCount() const;  // element children only
+  void removeFirstChild();     // nothing when there is none
+  void removeChildren();
+  // Scrolls the element's own content to its end (scrollTop = scrollHeight).
+  void scrollToEnd();
+
  private:
   int32_t node_;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/embedded.h"
+#include "page/console.h"
 #include "text/family_parser.h"
 
 namespace text {
@@ -81,18 +82,28 @@ void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictio
   if (auto it = j.find("$words"); it != j.end()) readWords(*it, words);
 }
 
-Language buildEnglish(const std::vector<SourceFile>& files) {
+Language buildEnglish(const std::vector<SourceFile>& files, std::vector<std::string>* problems) {
   Language lang;
   std::vector<std::string> keys;
   std::vector<Node> members;
+  auto guarded = [&](auto&& read) {
+    if (!problems) return read();
+    try {
+      read();
+    } catch (const std::runtime_error& e) {
+      problems->push_back(e.what());
+    }
+  };
   for (const SourceFile& f : files)
-    if (f.name == "meta") parseMeta(f.json, "strings/meta.json", lang.meta, lang.words);
+    if (f.name == "meta") guarded([&] { parseMeta(f.json, "strings/meta.json", lang.meta, lang.words); });
   for (std::string_view family : familyOrder())
     for (const SourceFile& f : files)
-      if (f.name == family) {
-        keys.emplace_back(family);
-        members.push_back(parseFamily(f.json, "strings/" + f.name + ".json"));
-      }
+      if (f.name == family)
+        guarded([&] {
+          Node node = parseFamily(f.json, "strings/" + f.name + ".json");
+          keys.emplace_back(family);
+          members.push_back(std::move(node));
+        });
   if (lang.meta.language.empty()) lang.meta.language = "English";
   lang.name = lang.meta.language;
   lang.locale = lang.meta.locale.value_or("en");
@@ -127,13 +138,17 @@ Language buildLanguage(const std::vector<SourceFile>& files, std::string_view fa
   return lang;
 }
 
-Language loadEnglishTable() {
+Language loadEnglishTable(std::vector<std::string>* problems) {
   std::vector<SourceFile> files;
   if (auto meta = embeddedFile("strings/meta.json")) files.push_back({"meta", *meta});
   for (std::string_view family : familyOrder())
     if (auto bytes = embeddedFile("strings/" + std::string(family) + ".json"))
       files.push_back({std::string(family), *bytes});
-  return buildEnglish(files);
+  std::vector<std::string> found;
+  Language lang = buildEnglish(files, &found);
+  for (const std::string& p : found) page::consoleError("string table: " + p);
+  if (problems) problems->insert(problems->end(), found.begin(), found.end());
+  return lang;
 }
 
 const std::string* findPair(const std::vector<std::pair<std::string, std::string>>& pairs, std::string_view key) {

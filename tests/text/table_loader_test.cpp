@@ -79,6 +79,16 @@ TEST(TableLoader, ReadsEscapesAndUnicode) {
   EXPECT_EQ(n.member("sp")->text(), "  ");
 }
 
+TEST(TableLoader, ARefusedFileLeavesTheRestReadable) {
+  std::vector<std::string> problems;
+  text::Language en = text::buildEnglish({{"about", R"({"full": 3})"}, {"speech", R"({"a": "b"})"}}, &problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("strings/about.json at full"), std::string::npos);
+  ASSERT_EQ(en.table.size(), 1u);
+  EXPECT_EQ(en.table.keyAt(0), "speech");
+  EXPECT_THROW(text::buildEnglish({{"about", R"({"full": 3})"}}), std::runtime_error);
+}
+
 TEST(TableLoader, EnglishKeepsTheFamilyOrderAndSkipsAbsentFiles) {
   text::Language en = text::buildEnglish({{"labels", R"({"A": ["x"]})"},
                                           {"meta", R"({"$language": "English", "$locale": "en", "$plural": [["s","ses"], "bad", ["", "s"]]})"},

@@ -168,6 +168,8 @@ void reset() {
   detail::resetConsole();
   detail::resetHost();
   detail::resetTesting();
+  detail::resetSpeech();
+  detail::resetLocale();
   detail::resetAudio();
 }
 

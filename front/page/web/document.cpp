@@ -63,3 +63,24 @@ std::optional<std::string> queryParameter(std::string_view name) {
 }
 
 }  // namespace page
+
+namespace page {
+
+void Element::appendTextChild(std::string_view tag, std::string_view text) {
+  val child = val::global("document").call<val>("createElement", str(tag));
+  child.set("textContent", str(text));
+  el(node_).call<void>("appendChild", child);
+}
+
+int32_t Element::childCount() const { return el(node_)["childElementCount"].as<int32_t>(); }
+
+void Element::removeFirstChild() {
+  val first = el(node_)["firstElementChild"];
+  if (!first.isNull() && !first.isUndefined()) first.call<void>("remove");
+}
+
+void Element::removeChildren() { el(node_).set("textContent", std::string()); }
+
+void Element::scrollToEnd() { el(node_).set("scrollTop", el(node_)["scrollHeight"]); }
+
+}  // namespace page

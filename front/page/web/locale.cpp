@@ -53,3 +53,14 @@ std::optional<std::string> languageDisplayName(std::string_view tag, std::string
 }
 
 }  // namespace page
+
+namespace page {
+
+std::string preferredLanguage() {
+  val nav = val::global("navigator");
+  if (nav.isUndefined() || nav.isNull()) return "";
+  val lang = nav["language"];
+  return lang.isString() ? lang.as<std::string>() : "";
+}
+
+}  // namespace page
