@@ -27,6 +27,14 @@ CueInstance::CueInstance(SoundEngine& engine, std::string name, CueOptions opts)
   gain_ = page::audio::createGain(0);
 }
 
+// The page forgets the nodes; the graph keeps whatever still plays.
+CueInstance::~CueInstance() {
+  if (guard_) page::clearTimeout(guard_);
+  page::audio::release(source_);
+  page::audio::release(panner_);
+  page::audio::release(gain_);
+}
+
 std::string CueInstance::resolveSound() const {
   const Cue* cue = engine_.bank().cues.get(name_);
   if (cue && !cue->sounds.empty()) return cue->sounds.front().sound;
@@ -60,17 +68,26 @@ void CueInstance::start(page::audio::Buffer buffer, double duration, double rate
   page::audio::start(source_, 0, offset);
   playing_ = true;
   if (!loop) {
-    double ms = std::max(0.0, duration - offset) / (rate > 0 ? rate : 1) * 1000.0 + kEndGraceMs;
-    std::weak_ptr<CueInstance> weak = self;
-    guard_ = page::setTimeout(
-        [weak] {
-          if (auto me = weak.lock()) {
-            me->guard_ = 0;
-            me->ended();
-          }
-        },
-        ms);
+    duration_ = duration;
+    position_ = offset;
+    positionAt_ = page::now();
+    rate_ = rate > 0 ? rate : 1;
+    armGuard();
   }
+}
+
+void CueInstance::armGuard() {
+  if (guard_) page::clearTimeout(guard_);
+  double ms = std::max(0.0, duration_ - position_) / rate_ * 1000.0 + kEndGraceMs;
+  std::weak_ptr<CueInstance> weak = shared_from_this();
+  guard_ = page::setTimeout(
+      [weak] {
+        if (auto me = weak.lock()) {
+          me->guard_ = 0;
+          me->ended();
+        }
+      },
+      ms);
 }
 
 void CueInstance::ended() {
@@ -128,6 +145,14 @@ void CueInstance::setPitch(double pitch) {
   double rate = engine_.computeRate(name_, opts_);
   if (source_) {
     page::audio::setPlaybackRate(source_, rate);
+    if (guard_) {
+      // The end moves with the rate.
+      double t = page::now();
+      position_ += (t - positionAt_) / 1000.0 * rate_;
+      positionAt_ = t;
+      rate_ = rate > 0 ? rate : 1;
+      armGuard();
+    }
   } else {
     pendingRate_ = rate;
   }

@@ -28,6 +28,9 @@ struct CueOptions {
 class CueInstance : public std::enable_shared_from_this<CueInstance> {
  public:
   CueInstance(SoundEngine& engine, std::string name, CueOptions opts);
+  ~CueInstance();
+  CueInstance(const CueInstance&) = delete;
+  CueInstance& operator=(const CueInstance&) = delete;
 
   const std::string& name() const { return name_; }
   const CueOptions& opts() const { return opts_; }
@@ -68,8 +71,16 @@ class CueInstance : public std::enable_shared_from_this<CueInstance> {
   bool paused_ = false;
   bool stopped_ = false;
   bool ended_ = false;
+  void armGuard();
+
   int32_t guard_ = 0;
   double pendingRate_ = 1;  // the rate to start with
+  // Where a one-shot is in its buffer, for the end guard: the buffer
+  // position (seconds) at the last rate change, when it was, and the rate.
+  double duration_ = 0;
+  double position_ = 0;
+  double positionAt_ = 0;
+  double rate_ = 1;
 };
 
 }  // namespace audio

@@ -1,7 +1,6 @@
 #include "audio/curves.h"
 
 #include <cmath>
-#include <utility>
 
 namespace audio {
 
@@ -20,13 +19,8 @@ double interpolateCurve(const std::vector<CurvePoint>& points, double x) {
 }
 
 std::optional<std::string> curveVariable(std::string_view preset) {
-  static const std::pair<std::string_view, std::string_view> kMap[] = {
-      {"Volume", "Volume"},        {"Volume2", "Volume"},         {"Pitch", "Pitch"},
-      {"Door Pitch", "Pitch"},     {"SizePitch", "SizePitch"},    {"Global Volume", "GlobalVolume"},
-      {"RoomReverb", "RoomReverb"},
-  };
-  for (const auto& [name, variable] : kMap)
-    if (name == preset) return std::string(variable);
+  for (const auto& entry : CURVE_VARIABLES)
+    if (entry.preset == preset) return std::string(entry.variable);
   return std::nullopt;
 }
 

@@ -14,8 +14,19 @@ namespace audio {
 // only past its x. No points: 0.
 double interpolateCurve(const std::vector<CurvePoint>& points, double x);
 
-// The variable that drives a curve preset, or nothing for a preset the
-// engine does not know ("Microsoft Reverb").
+// The fixed map from curve preset to the variable that drives it; a preset
+// missing from it ("Microsoft Reverb") is skipped.
+struct CurveVariable {
+  std::string_view preset;
+  std::string_view variable;
+};
+inline constexpr CurveVariable CURVE_VARIABLES[] = {
+    {"Volume", "Volume"},        {"Volume2", "Volume"},      {"Pitch", "Pitch"},
+    {"Door Pitch", "Pitch"},     {"SizePitch", "SizePitch"}, {"Global Volume", "GlobalVolume"},
+    {"RoomReverb", "RoomReverb"},
+};
+
+// The variable that drives a curve preset, or nothing.
 std::optional<std::string> curveVariable(std::string_view preset);
 
 // The points used for the master volume when the bank lacks "Global Volume".

@@ -254,7 +254,8 @@ core::Task<void> SoundEngine::preload(std::vector<std::string> cues) {
     });
   }
   if (--*remaining == 0) signal->fire();
-  co_await SignalAwaiter{signal};
+  SignalAwaiter ended{signal};
+  co_await ended;
 }
 
 double SoundEngine::variableValue(const std::string& variable, const CueOptions& opts) const {
@@ -371,7 +372,8 @@ core::Task<void> SoundEngine::playAndWait(std::string cue, CueOptions opts) {
   };
   auto instance = playWith(cue, std::move(opts), [signal] { signal->fire(); });
   if (!instance) co_return;
-  co_await SignalAwaiter{signal};
+  SignalAwaiter ended{signal};
+  co_await ended;
 }
 
 core::Task<void> SoundEngine::playSequence(std::vector<SequenceEntry> entries) {
@@ -383,9 +385,18 @@ core::Task<void> SoundEngine::playSequence(std::vector<SequenceEntry> entries) {
   }
 }
 
-SoundEngine& soundEngine() {
-  static SoundEngine engine(soundBank());
+namespace {
+std::unique_ptr<SoundEngine>& gameEngine() {
+  static std::unique_ptr<SoundEngine> engine;
   return engine;
 }
+}  // namespace
+
+SoundEngine& soundEngine() {
+  if (!gameEngine()) gameEngine() = std::make_unique<SoundEngine>(soundBank());
+  return *gameEngine();
+}
+
+void resetSoundEngine() { gameEngine().reset(); }
 
 }  // namespace audio

@@ -107,5 +107,8 @@ class SoundEngine {
 
 // The game's one engine over the game's bank.
 SoundEngine& soundEngine();
+// A fresh game engine (locked, nothing loaded), for tests that reset the
+// simulated page under it.
+void resetSoundEngine();
 
 }  // namespace audio

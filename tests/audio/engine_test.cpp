@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/embedded.h"
+#include "core/random.h"
 #include "page/sim/audio.h"
 #include "page/sim/sim.h"
 #include "support/sim_page.h"
@@ -174,6 +175,19 @@ TEST_F(SoundEngineTest, UnknownAndSilentCues) {
   EXPECT_TRUE(startedSources().empty());
 }
 
+TEST_F(SoundEngineTest, AFileThatDoesNotDecodeFallsBackThenStaysSilent) {
+  page::sim::setUndecodableAudioFile("audio/sounds/ping.ogg");
+  auto& e = engine();
+  e.unlock();
+  auto ping = e.play("ping");
+  page::sim::advance(50);
+  EXPECT_EQ(page::sim::audioFetches(), (std::vector<std::string>{"audio/sounds/ping.ogg", "audio/sounds/ping.m4a",
+                                                                 "audio/sounds/ping.wav"}));
+  EXPECT_EQ(ping->sourceNode(), 0);
+  EXPECT_EQ(warnings(), std::vector<std::string>{"cue ping: ping.wav: HTTP 404"});
+  EXPECT_EQ(e.preferredCopy(), "ogg");  // no copy succeeded, so the preference stands
+}
+
 TEST_F(SoundEngineTest, BadOptionsAreSilentWithAWarning) {
   auto& e = engine();
   e.unlock();
@@ -299,6 +313,33 @@ TEST_F(SoundEngineTest, CompressedCopyFallbackAndPrimingSkipFromTheRecords) {
   EXPECT_EQ(fetches, (std::vector<std::string>{"audio/sounds/BatAttack.ogg", "audio/sounds/BatAttack.m4a",
                                                "audio/sounds/ping.m4a", "audio/sounds/ping.ogg"}));
   EXPECT_NEAR(audio::aacPriming({"", 41546, 44100}, 42496.0 / 44100), 0, 0);  // not above padded - 512
+}
+
+TEST_F(SoundEngineTest, PlayingInsideASeededBlockLeavesItsDrawsAlone) {
+  page::sim::setAudioFile("audio/sounds/Step2.ogg", 0.2);
+  audio::SoundEngine own(fixtureBank());  // the engine's own generator, not an injected one
+  own.unlock();
+  auto seeded = [&](bool withSound) {
+    return core::withSeed(7, [&] {
+      double a = core::nextRandom();
+      if (withSound) {
+        own.play("Step");  // a wave choice and a pitch spread
+        own.computeRate("doorcreak", {});
+      }
+      return std::make_pair(a, core::nextRandom());
+    });
+  };
+  EXPECT_EQ(seeded(true), seeded(false));
+}
+
+TEST_F(SoundEngineTest, TheGameEngineStartsAfreshAfterAReset) {
+  audio::soundEngine().unlock();
+  audio::soundEngine().setGlobalVolume(10);
+  EXPECT_TRUE(audio::soundEngine().ready());
+  audio::resetSoundEngine();
+  EXPECT_FALSE(audio::soundEngine().ready());
+  EXPECT_EQ(audio::soundEngine().getGlobalVolume(), 80.65);
+  audio::resetSoundEngine();
 }
 
 TEST_F(SoundEngineTest, PreferredCopyByPlatform) {

@@ -410,11 +410,22 @@ Pcm renderTrack(const std::string& name, const Json& track) {
   double room = track.value("reverb", 0.25);
   reverb(mix.left, room, track.value("room", 0.4), 0);
   reverb(mix.right, room, track.value("room", 0.4), 0.0023);
-  // Fold what rings past the end over the start: the track loops seamlessly.
   auto main = static_cast<size_t>(length * kRate);
-  for (size_t i = main; i < mix.left.size(); ++i) {
-    mix.left[i - main] += mix.left[i];
-    mix.right[i - main] += mix.right[i];
+  if (track.value("loop", true)) {
+    // Fold what rings past the end over the start: the track loops seamlessly.
+    for (size_t i = main; i < mix.left.size(); ++i) {
+      mix.left[i - main] += mix.left[i];
+      mix.right[i - main] += mix.right[i];
+    }
+  } else {
+    // A piece heard once keeps its ringing end, faded to silence.
+    main = mix.left.size();
+    auto fade = static_cast<size_t>(1.0 * kRate);
+    for (size_t i = 0; i < fade; ++i) {
+      double g = static_cast<double>(i) / static_cast<double>(fade);
+      mix.left[main - 1 - i] *= g;
+      mix.right[main - 1 - i] *= g;
+    }
   }
   mix.left.resize(main);
   mix.right.resize(main);
