@@ -264,7 +264,8 @@ core::Task<void> SoundEngine::preload(std::vector<std::string> cues) {
         signal->fire();
       },
       kLoadWaitMs);
-  co_await SignalAwaiter{signal};
+  SignalAwaiter ended{signal};
+  co_await ended;
   page::clearTimeout(timer);
 }
 
@@ -392,7 +393,8 @@ core::Task<void> SoundEngine::playAndWait(std::string cue, CueOptions opts) {
         signal->fire();
       },
       kLoadWaitMs);
-  co_await SignalAwaiter{signal};
+  SignalAwaiter ended{signal};
+  co_await ended;
   page::clearTimeout(timer);
 }
 
