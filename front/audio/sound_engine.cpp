@@ -39,6 +39,9 @@ std::string withCopyExtension(const std::string& file, const std::string& ext) {
   return file;
 }
 
+// How long playAndWait waits for a file to arrive before it gives up.
+constexpr double kLoadWaitMs = 10000;
+
 bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
 // Resumes one waiting flow from the event loop once fired.
@@ -254,8 +257,16 @@ core::Task<void> SoundEngine::preload(std::vector<std::string> cues) {
     });
   }
   if (--*remaining == 0) signal->fire();
+  page::TimerId timer = page::setTimeout(
+      [signal] {
+        if (signal->fired) return;
+        page::consoleWarn("preload: some files are still loading; the wait ends");
+        signal->fire();
+      },
+      kLoadWaitMs);
   SignalAwaiter ended{signal};
   co_await ended;
+  page::clearTimeout(timer);
 }
 
 double SoundEngine::variableValue(const std::string& variable, const CueOptions& opts) const {
@@ -372,8 +383,19 @@ core::Task<void> SoundEngine::playAndWait(std::string cue, CueOptions opts) {
   };
   auto instance = playWith(cue, std::move(opts), [signal] { signal->fire(); });
   if (!instance) co_return;
+  // A file that never arrives must not hold the flow.
+  std::weak_ptr<CueInstance> weak = instance;
+  page::TimerId timer = page::setTimeout(
+      [signal, weak, cue] {
+        auto me = weak.lock();
+        if (signal->fired || (me && me->sourceNode())) return;
+        page::consoleWarn("cue " + cue + ": its file is still loading; the wait ends");
+        signal->fire();
+      },
+      kLoadWaitMs);
   SignalAwaiter ended{signal};
   co_await ended;
+  page::clearTimeout(timer);
 }
 
 core::Task<void> SoundEngine::playSequence(std::vector<SequenceEntry> entries) {

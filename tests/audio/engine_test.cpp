@@ -273,6 +273,18 @@ TEST_F(SoundEngineTest, AContextThatCannotStartNeverHoldsAWaitingFlow) {
   EXPECT_EQ(warnings()[0].rfind("audio: ", 0), 0u);
 }
 
+TEST_F(SoundEngineTest, AFileThatNeverArrivesEndsTheWaitWithAWarning) {
+  page::sim::setAudioLatency(1e9);
+  auto& e = engine();
+  e.unlock();
+  auto wait = e.playAndWait("ping");
+  page::sim::advance(9999);
+  EXPECT_FALSE(wait.done());
+  page::sim::advance(1);
+  EXPECT_TRUE(wait.done());
+  EXPECT_EQ(warnings().back(), "cue ping: its file is still loading; the wait ends");
+}
+
 TEST_F(SoundEngineTest, PlaySequenceOnTheSimClock) {
   auto& e = engine(0);
   e.unlock();
