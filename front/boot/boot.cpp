@@ -9,7 +9,7 @@
 #include "page/host.h"
 #include "page/testing.h"
 #include "speech/page_binding.h"
-#include "text/text.h"
+#include "ui/page_texts.h"
 
 namespace boot {
 namespace {
@@ -35,7 +35,8 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
-  speech::startPageSpeech(text::text("page.title"));
+  ui::bindPageTexts();
+  speech::startPageSpeech(ui::pageText("title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {

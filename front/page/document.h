@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace page {
 
@@ -42,6 +43,13 @@ class Element {
 };
 
 std::optional<Element> getElementById(std::string_view id);
+
+// Every element that carries the attribute, in document order.
+std::vector<Element> elementsWithAttribute(std::string_view name);
+
+// document.title
+std::string documentTitle();
+void setDocumentTitle(std::string_view title);
 
 // The page's query string parameter, or nothing when absent.
 std::optional<std::string> queryParameter(std::string_view name);

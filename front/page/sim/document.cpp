@@ -22,6 +22,7 @@ struct Node {
 
 struct Document {
   std::vector<Node> nodes;
+  std::string title;
   std::map<std::string, std::string, std::less<>> query;
 };
 
@@ -132,6 +133,17 @@ std::optional<Element> getElementById(std::string_view id) {
     if (nodes[i].id == id) return Element(static_cast<int32_t>(i));
   return std::nullopt;
 }
+
+std::vector<Element> elementsWithAttribute(std::string_view name) {
+  std::vector<Element> out;
+  const auto& nodes = doc().nodes;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].attributes.find(name) != nodes[i].attributes.end()) out.emplace_back(static_cast<int32_t>(i));
+  return out;
+}
+
+std::string documentTitle() { return doc().title; }
+void setDocumentTitle(std::string_view title) { doc().title = std::string(title); }
 
 std::optional<std::string> queryParameter(std::string_view name) {
   auto it = doc().query.find(name);
