@@ -1,0 +1,19 @@
+#include "saves/save_codec.h"
+
+#include <stdexcept>
+
+#include "saves/base64.h"
+#include "saves/deflate.h"
+
+namespace saves {
+
+std::string packJson(const nlohmann::ordered_json& value) { return encodeBase64(deflateRaw(value.dump(), 6)); }
+
+nlohmann::ordered_json unpackJson(std::string_view text) {
+  std::optional<std::string> bytes = decodeBase64(text);
+  if (!bytes) throw std::runtime_error("the packed value is not Base64");
+  // The JSON parser checks the bytes are UTF-8.
+  return nlohmann::ordered_json::parse(inflateRaw(*bytes, kMaxUnpackedBytes));
+}
+
+}  // namespace saves
