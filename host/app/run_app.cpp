@@ -2,7 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,17 +12,29 @@
 #include "app/config_thread.h"
 #include "app/data_folder.h"
 #include "app/host_window.h"
+#include "app/managed_state.h"
 #include "commands/clipboard_commands.h"
 #include "commands/router.h"
+#include "commands/speech_commands.h"
+#include "commands/storage_commands.h"
 #include "commands/window_commands.h"
 #include "config/configuration.h"
+#include "config/product.h"
 #include "log/log.h"
+#include "speech/client.h"
+#include "speech/linux/linux_library.h"
+#include "speech/service.h"
+#include "storage/storage_log.h"
 #include "web/browser_keys.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kModule = "ambervault_lib";
+
+// How long the exit waits for the speech thread to answer Shutdown: a speech
+// call that never returns must not keep the process alive.
+constexpr std::chrono::milliseconds kShutdownBound{3000};
 
 int fatal(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -56,11 +70,27 @@ int runApp(const RunOptions& options) {
     if (!error.empty()) hostlog::warn(kModule, "the log file is not written: " + error);
   }
 
-  // 2. to 7. The commands the page may call.
+  storage::setWarningSink([](const std::string& message) { hostlog::warn(storage::kLogModule, message); });
+
+  // 2. The clipboard commands (the router below holds them).
   auto router = std::make_unique<commands::Router>();
   commands::addClipboardCommands(*router);
   WindowHandle windowHandle;
   commands::addWindowCommands(*router, windowHandle);
+  // 3. and 4. The "platform" script and the browser-keys hook belong to the
+  // window, which runs them as it opens (see HostWindow and step 10).
+
+  // 5. The speech thread.
+  auto speech = speech::startSpeechThread(std::make_shared<speech::linuxos::LinuxLibrary>());
+  if (!speech) return fatal("the speech thread starts");
+  // 6. The Speech handle, as managed state.
+  ManagedState state;
+  state.manage(std::move(*speech));
+  state.manage(storage::StorageContext{folder.value_or(std::filesystem::path()), std::string(config::kAppIdentifier)});
+
+  // 7. The command router.
+  commands::addSpeechCommands(*router, state.get<speech::Speech>());
+  commands::addStorageCommands(*router, state.get<storage::StorageContext>());
 
   // 8. The built-in configuration, on its own 8 MiB thread.
   config::Configuration configuration;
@@ -93,7 +123,24 @@ int runApp(const RunOptions& options) {
   windowHandle.set(nullptr);
 
   hostlog::info(kModule, "the window has closed");
+
+  // The exit event: the speech thread frees its backends and answers.
+  bool hung = false;
+  switch (speech::shutdown(state.get<speech::Speech>(), kShutdownBound)) {
+    case speech::ShutdownResult::Answered:
+      hostlog::info("ambervault_lib::speech", "the speech thread has shut down");
+      break;
+    case speech::ShutdownResult::Stopped:  // already gone: nothing to wait for
+      break;
+    case speech::ShutdownResult::TimedOut:
+      hostlog::warn("ambervault_lib::speech", "the speech thread did not stop in time; exiting without it");
+      hung = true;
+      break;
+  }
   hostlog::closeFile();
+  // A hung speech thread still holds library objects: leave without running
+  // destructors that would race it.
+  if (hung) std::_Exit(kExitOk);
   return kExitOk;
 }
 
