@@ -107,7 +107,6 @@ core::Task<void> FileStore::flush() {
 }
 
 bool FileStore::writing() const { return state_->writing; }
-size_t FileStore::pendingCount() const { return state_->pending.size(); }
 
 core::Task<void> openFileStore(StoreHostOperations ops, std::vector<OtherEditionKey> otherEditionKeys) {
   std::map<std::string, std::string> files = co_await ops.load();

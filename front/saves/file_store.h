@@ -42,7 +42,6 @@ class FileStore : public KeyValueStore {
   core::Task<void> flush() override;
 
   bool writing() const;
-  size_t pendingCount() const;
 
   struct State;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +44,23 @@ TEST(SaveKey, DecodesEitherCaseAndRejectsBrokenEscapes) {
   EXPECT_EQ(storage::decodeSaveName("%41"), "A");
   for (const char* name : {"a%2", "a%zz", "%", "a%", "%g0", "%0"})
     EXPECT_EQ(storage::decodeSaveName(name), std::nullopt) << name;
+}
+
+TEST(SaveKey, AnyKeyBecomesOnePlainFileNameAndBack) {
+  std::mt19937 random(5);
+  for (int i = 0; i < 2000; ++i) {
+    std::string key(1 + random() % 12, '\0');
+    for (auto& c : key) c = static_cast<char>(random() % 256);
+    std::string name = storage::encodeSaveKey(key);
+    EXPECT_NE(name.front(), '.');
+    EXPECT_NE(name.front(), '~');
+    for (char c : name) {
+      bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                   c == '.' || c == '%';
+      ASSERT_TRUE(plain) << name;
+    }
+    ASSERT_EQ(storage::decodeSaveName(name), key) << name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "core/database/monster_templates.h"
+
+#include "core/database/json_fields.h"
+#include "core/database/monster_document.h"
+#include "core/embedded.h"
+
+namespace db {
+
+const std::vector<MonsterTemplateRow>& monsterTemplateRows() {
+  static const std::vector<MonsterTemplateRow> kRows = [] {
+    auto text = embeddedFile("monsters/monsters.json");
+    if (!text) throw DataError("monsters.json: file is missing");
+    return parseMonsterTemplates(*text);
+  }();
+  return kRows;
+}
+
+const MonsterTemplateRow* monsterTemplateRow(MonsterType type) {
+  const auto& rows = monsterTemplateRows();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if (it->monsterType == type) return &*it;
+  return nullptr;
+}
+
+}  // namespace db
