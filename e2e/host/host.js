@@ -27,6 +27,7 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
     stdio: ["ignore", "pipe", "pipe"],
   });
   const reports = [];
+  const trace = (text) => { if (process.env.AV_HOST_TRACE) fs.appendFileSync(path.join(dataHome, "trace.log"), `[test] ${text}\n`); };
   const waiters = [];
   let pendingLines = "";
   let stderr = "";
@@ -45,7 +46,7 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
     }
   };
   child.stdout.on("data", onLines);
-  child.stderr.on("data", (chunk) => { stderr += chunk; onLines(chunk); });
+  child.stderr.on("data", (chunk) => { stderr += chunk; onLines(chunk); if (process.env.AV_HOST_TRACE) fs.appendFileSync(path.join(dataHome, "trace.log"), chunk); });
   return {
     child, dataHome, exited, reports,
     get stderr() { return stderr; },
@@ -54,12 +55,18 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
       const deadline = Date.now() + timeoutMs;
       for (;;) {
         const found = reports.find(test);
-        if (found) return found;
+        if (found) { trace(`report ${JSON.stringify(found).slice(0, 80)}`); return found; }
         if (Date.now() > deadline) throw new Error("no such report; got " + JSON.stringify(reports) + "\nstderr:\n" + stderr);
         await Promise.race([new Promise((r) => waiters.push(r)), new Promise((r) => setTimeout(r, 200)), exited]);
       }
     },
     windowId() { return findWindow(child.pid); },
+    async close() {
+      const id = await findWindow(child.pid);
+      trace(`closing window ${id}`);
+      closeWindow(id, exited);
+      return exited;
+    },
     kill() { try { child.kill("SIGKILL"); } catch {} },
   };
 }
@@ -82,7 +89,14 @@ export function xdotool(...args) {
   return execFileSync("xdotool", args, { encoding: "utf8" });
 }
 
-// Asks the window to close as a window manager's close button does.
-export function closeWindow(id) {
-  execFileSync(path.join(buildDir, "send_close"), [id]);
+// Asks the window to close as a window manager's close button does. With
+// several hosts on one display a client message is now and then lost, so
+// it is sent again each second until the process ends (the host ignores a
+// close asked for while it is already closing).
+export function closeWindow(id, exited) {
+  const send = () => { try { execFileSync(path.join(buildDir, "send_close"), [id]); } catch {} };
+  send();
+  if (!exited) return;
+  const timer = setInterval(send, 1000);
+  exited.then(() => clearInterval(timer));
 }

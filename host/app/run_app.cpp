@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/host_window.h"
 #include "app/managed_state.h"
+#include "app/window_icon.h"
 #include "commands/clipboard_commands.h"
 #include "commands/router.h"
 #include "commands/speech_commands.h"
@@ -112,6 +113,11 @@ int runApp(const RunOptions& options) {
   }
   g_set_prgname(configuration.identifier.c_str());
   g_set_application_name(configuration.productName.c_str());
+  std::string iconError;
+  GdkPixbuf* icon = makeWindowIcon(128, iconError);
+  if (icon == nullptr) return fatal(kIconError + iconError);
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
 
   // 10. The event loop: the window "main", then the set-up hook.
   WindowOptions windowOptions{options.probeScript};

@@ -2,7 +2,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { startHost, closeWindow } from "./host.js";
+import { startHost } from "./host.js";
 
 // Runs calls in the page one after another and reports each outcome as
 // {ok, value} or {ok: false, error}.
@@ -136,7 +136,7 @@ test("closing the window runs the page's close handler, then the speech shutdown
     report({ ready: true });` });
   try {
     await host.report((x) => x.ready);
-    closeWindow(await host.windowId());
+    await host.close();
     const { code } = await host.exited;
     assert.equal(code, 0, host.stderr);
     assert.equal(fs.readFileSync(path.join(saves(host.dataHome), "closing"), "utf8"), "saved on close");
@@ -156,7 +156,7 @@ test("a page whose close handler never settles is closed by the host in the end"
   try {
     await host.report((x) => x.ready);
     const started = Date.now();
-    closeWindow(await host.windowId());
+    await host.close();
     const { code } = await host.exited;
     assert.equal(code, 0);
     assert.ok(Date.now() - started >= 9000, "closed before the page's time was up");
