@@ -50,10 +50,12 @@ set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(seeded_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
 
 # Sounds, music and pictures that the native build's sound maker renders
-# into build/assets/page (./test and ./run build native first).
+# into build/assets/page (./test and ./run build native first). The audio
+# folder is copied afresh, so a sound that was dropped leaves no file behind.
 set(AV_MADE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets/page)
 add_custom_target(made_assets ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${AV_MADE_ASSETS}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${AV_DIST}/audio
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${AV_MADE_ASSETS} ${AV_DIST}
   COMMENT "Copying the made sounds, music and pictures into the page")
 add_dependencies(game_page made_assets)
@@ -63,3 +65,8 @@ add_executable(text_timing_wasm ${CMAKE_SOURCE_DIR}/bench/text_timing.cpp)
 target_link_libraries(text_timing_wasm PRIVATE game)
 set_target_properties(text_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(text_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_sequence.cpp)
+target_link_libraries(text_sequence_wasm PRIVATE game)
+set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

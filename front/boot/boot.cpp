@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "audio/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
 #include "page/host.h"
 #include "page/testing.h"
+#include "speech/page_binding.h"
+#include "ui/page_texts.h"
 
 namespace boot {
 namespace {
@@ -32,10 +35,14 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
+  ui::bindPageTexts();
+  speech::startPageSpeech(ui::pageText("title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();
   if (p.testing) {
+    audio::exposeToPageTests();
     page::setTestingValue("booted", 1);
+    speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
     // reported and leaves the module running.
     if (page::queryParameter("selfcheck").value_or("") == "throw") {

@@ -44,6 +44,8 @@ struct Gate {
   }
 };
 
+// Awaited by name, never as a braced temporary: g++ 12 destroys a braced
+// temporary awaiter twice, which would release the gate twice.
 template <typename T>
 struct GateAwaiter {
   std::vector<Task<T>>* tasks;
@@ -69,7 +71,8 @@ struct GateAwaiter {
 template <typename T>
 Task<std::vector<T>> all(std::vector<Task<T>> tasks) {
   auto gate = std::make_shared<detail::Gate>();
-  co_await detail::GateAwaiter<T>{&tasks, gate};
+  detail::GateAwaiter<T> waitForGate{&tasks, gate};
+  co_await waitForGate;
   if (gate->firstFailure) {
     for (auto& t : tasks) t.ignoreFailure();
     tasks[*gate->firstFailure].result();  // rethrows
@@ -82,7 +85,8 @@ Task<std::vector<T>> all(std::vector<Task<T>> tasks) {
 
 inline Task<void> all(std::vector<Task<void>> tasks) {
   auto gate = std::make_shared<detail::Gate>();
-  co_await detail::GateAwaiter<void>{&tasks, gate};
+  detail::GateAwaiter<void> waitForGate{&tasks, gate};
+  co_await waitForGate;
   if (gate->firstFailure) {
     for (auto& t : tasks) t.ignoreFailure();
     tasks[*gate->firstFailure].result();
@@ -96,7 +100,8 @@ Task<size_t> firstOf(std::vector<Task<T>> tasks) {
   if (tasks.empty()) throw std::invalid_argument("firstOf needs at least one task");
   auto gate = std::make_shared<detail::Gate>();
   gate->stopOnFirst = true;
-  co_await detail::GateAwaiter<T>{&tasks, gate};
+  detail::GateAwaiter<T> waitForGate{&tasks, gate};
+  co_await waitForGate;
   size_t index = *gate->first;
   for (size_t i = 0; i < tasks.size(); ++i)
     if (i != index) tasks[i].ignoreFailure();

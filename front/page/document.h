@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace page {
 
@@ -27,11 +28,28 @@ class Element {
   bool hidden() const { return attribute("hidden").has_value(); }
   void setHidden(bool on) { on ? setAttribute("hidden", "") : removeAttribute("hidden"); }
 
+  // Children, for containers that collect lines of text (the live region,
+  // the transcript). The new child is not registered as a handle, so a
+  // container can take any number of lines.
+  void appendTextChild(std::string_view tag, std::string_view text);
+  int32_t childCount() const;  // element children only
+  void removeFirstChild();     // nothing when there is none
+  void removeChildren();
+  // Scrolls the element's own content to its end (scrollTop = scrollHeight).
+  void scrollToEnd();
+
  private:
   int32_t node_;
 };
 
 std::optional<Element> getElementById(std::string_view id);
+
+// Every element that carries the attribute, in document order.
+std::vector<Element> elementsWithAttribute(std::string_view name);
+
+// document.title
+std::string documentTitle();
+void setDocumentTitle(std::string_view title);
 
 // The page's query string parameter, or nothing when absent.
 std::optional<std::string> queryParameter(std::string_view name);

@@ -21,4 +21,8 @@ int compareText(std::string_view a, std::string_view b);
 // ("en-GB" in "en": "British English"); nothing when the page cannot say.
 std::optional<std::string> languageDisplayName(std::string_view tag, std::string_view inLocale);
 
+// The page's preferred language tag as written (navigator.language), or ""
+// when the page has none.
+std::string preferredLanguage();
+
 }  // namespace page

@@ -22,10 +22,20 @@ Registry& registry() {
 
 }  // namespace
 
-const Language& english() {
-  static const Language lang = loadEnglishTable();
-  return lang;
+namespace {
+struct English {
+  std::vector<std::string> problems;
+  Language language;
+  English() : language(loadEnglishTable(&problems)) {}
+};
+const English& englishTable() {
+  static const English e;
+  return e;
 }
+}  // namespace
+
+const Language& english() { return englishTable().language; }
+const std::vector<std::string>& englishTableProblems() { return englishTable().problems; }
 
 const Language& currentLanguage() {
   const Language* c = registry().current;

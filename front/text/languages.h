@@ -13,6 +13,9 @@ namespace text {
 
 // The English language, read from the embedded table on first use.
 const Language& english();
+// What the first read of the English table had to leave out (empty when
+// the shipped table is sound).
+const std::vector<std::string>& englishTableProblems();
 const Language& currentLanguage();
 bool englishIsCurrent();
 

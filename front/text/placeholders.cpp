@@ -103,6 +103,7 @@ std::string fillPlaceholders(std::string_view tmpl, const Params& params) {
 }
 
 std::string applyModifier(const std::string& value, std::string_view modifier, const Params& params) {
+  if (modifier.empty()) return value;
   if (modifier == "ordinal") return ordinal(value);
   if (modifier == "a") return withArticle(value);
   if (modifier == "plural") {

@@ -2,141 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 
 #include "core/embedded.h"
+#include "page/console.h"
+#include "text/family_parser.h"
 
 namespace text {
 namespace {
-
-constexpr std::array<std::string_view, 6> kPluralForms = {"zero", "one", "two", "few", "many", "other"};
-
-bool isPluralForm(std::string_view key) {
-  for (std::string_view f : kPluralForms)
-    if (f == key) return true;
-  return false;
-}
-
-// Builds nodes straight from the parser's events, without a JSON tree in
-// between: the table is read once at start and should cost little.
-class Builder : public nlohmann::json_sax<nlohmann::json> {
- public:
-  explicit Builder(std::string_view where) : where_(where) {}
-
-  std::optional<Node> result;
-  std::string error;
-
-  bool null() override { return fail("null is not a text"); }
-  bool boolean(bool) override { return fail("a flag is not a text"); }
-  bool number_integer(number_integer_t) override { return fail("a number is not a text (write it as a text)"); }
-  bool number_unsigned(number_unsigned_t) override { return fail("a number is not a text (write it as a text)"); }
-  bool number_float(number_float_t, const string_t&) override {
-    return fail("a number is not a text (write it as a text)");
-  }
-  bool binary(binary_t&) override { return fail("binary data is not a text"); }
-
-  bool string(string_t& s) override {
-    if (frames_.empty()) return fail("the file must hold a record");
-    Frame& f = frames_.back();
-    if (f.isList) {
-      f.items.push_back(std::move(s));
-      return true;
-    }
-    return add(Node::makeText(std::move(s)));
-  }
-
-  bool start_object(std::size_t) override {
-    if (!frames_.empty() && frames_.back().isList) return fail("lists hold texts only");
-    frames_.push_back(Frame{});
-    return true;
-  }
-  bool key(string_t& k) override {
-    Frame& f = frames_.back();
-    if (k.find('.') != std::string::npos) return fail("the key \"" + k + "\" holds a \".\"");
-    for (const std::string& existing : f.keys)
-      if (existing == k) return fail("the key \"" + k + "\" appears twice");
-    f.pendingKey = std::move(k);
-    return true;
-  }
-  bool end_object() override {
-    Frame f = std::move(frames_.back());
-    frames_.pop_back();
-    bool plural = false;
-    for (size_t i = 0; i < f.keys.size(); ++i)
-      if (f.keys[i] == "other" && f.members[i].kind() == NodeKind::Text) plural = true;
-    for (size_t i = 0; i < f.keys.size(); ++i) {
-      const std::string& k = f.keys[i];
-      if (plural && (!isPluralForm(k) || f.members[i].kind() != NodeKind::Text))
-        return fail("the plural object has a member \"" + k + "\" that is not a plural form's text");
-      if (!plural && isPluralForm(k))
-        return fail("the family member \"" + k +
-                                  "\" is named like a plural form (such names are kept for plural objects)");
-    }
-    Node node = Node::makeRecord(plural ? NodeKind::Plural : NodeKind::Family, std::move(f.keys), std::move(f.members));
-    if (frames_.empty()) {
-      result.emplace(std::move(node));
-      return true;
-    }
-    return add(std::move(node));
-  }
-  bool start_array(std::size_t) override {
-    if (frames_.empty()) return fail("the file must hold a record");
-    if (frames_.back().isList) return fail("lists hold texts only");
-    Frame f;
-    f.isList = true;
-    frames_.push_back(std::move(f));
-    return true;
-  }
-  bool end_array() override {
-    Frame f = std::move(frames_.back());
-    frames_.pop_back();
-    return add(Node::makeList(std::move(f.items)));
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-    error = std::string(where_) + ": not valid JSON: " + ex.what();
-    return false;
-  }
-
- private:
-  struct Frame {
-    bool isList = false;
-    std::string pendingKey;
-    std::vector<std::string> keys;
-    std::vector<Node> members;
-    std::vector<std::string> items;
-  };
-
-  bool add(Node node) {
-    Frame& f = frames_.back();
-    f.keys.push_back(std::move(f.pendingKey));
-    f.members.push_back(std::move(node));
-    f.pendingKey.clear();
-    return true;
-  }
-
-  std::string path() const {
-    std::string p;
-    for (const Frame& f : frames_) {
-      if (f.isList) break;
-      if (!p.empty() || !f.pendingKey.empty()) {
-        if (!p.empty()) p += '.';
-        p += f.pendingKey;
-      }
-    }
-    return p;
-  }
-
-  bool fail(const std::string& what) {
-    std::string p = path();
-    error = std::string(where_) + (p.empty() ? "" : " at " + p) + ": " + what;
-    return false;
-  }
-
-  std::string_view where_;
-  std::vector<Frame> frames_;
-};
 
 std::optional<std::vector<std::pair<std::string, std::string>>> stringPairs(const nlohmann::ordered_json& j) {
   if (!j.is_object()) return std::nullopt;
@@ -187,12 +61,7 @@ const std::vector<std::string_view>& familyOrder() {
   return order;
 }
 
-Node parseFamily(std::string_view json, std::string_view where) {
-  Builder b(where);
-  bool ok = nlohmann::json::sax_parse(json.begin(), json.end(), &b);
-  if (!ok || !b.result) throw std::runtime_error(b.error.empty() ? std::string(where) + ": not a record" : b.error);
-  return std::move(*b.result);
-}
+Node parseFamily(std::string_view json, std::string_view where) { return parseFamilyJson(json, where); }
 
 void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictionary& words) {
   nlohmann::ordered_json j = parseJson(json, where);
@@ -213,18 +82,28 @@ void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictio
   if (auto it = j.find("$words"); it != j.end()) readWords(*it, words);
 }
 
-Language buildEnglish(const std::vector<SourceFile>& files) {
+Language buildEnglish(const std::vector<SourceFile>& files, std::vector<std::string>* problems) {
   Language lang;
   std::vector<std::string> keys;
   std::vector<Node> members;
+  auto guarded = [&](auto&& read) {
+    if (!problems) return read();
+    try {
+      read();
+    } catch (const std::runtime_error& e) {
+      problems->push_back(e.what());
+    }
+  };
   for (const SourceFile& f : files)
-    if (f.name == "meta") parseMeta(f.json, "strings/meta.json", lang.meta, lang.words);
+    if (f.name == "meta") guarded([&] { parseMeta(f.json, "strings/meta.json", lang.meta, lang.words); });
   for (std::string_view family : familyOrder())
     for (const SourceFile& f : files)
-      if (f.name == family) {
-        keys.emplace_back(family);
-        members.push_back(parseFamily(f.json, "strings/" + f.name + ".json"));
-      }
+      if (f.name == family)
+        guarded([&] {
+          Node node = parseFamily(f.json, "strings/" + f.name + ".json");
+          keys.emplace_back(family);
+          members.push_back(std::move(node));
+        });
   if (lang.meta.language.empty()) lang.meta.language = "English";
   lang.name = lang.meta.language;
   lang.locale = lang.meta.locale.value_or("en");
@@ -259,13 +138,17 @@ Language buildLanguage(const std::vector<SourceFile>& files, std::string_view fa
   return lang;
 }
 
-Language loadEnglishTable() {
+Language loadEnglishTable(std::vector<std::string>* problems) {
   std::vector<SourceFile> files;
   if (auto meta = embeddedFile("strings/meta.json")) files.push_back({"meta", *meta});
   for (std::string_view family : familyOrder())
     if (auto bytes = embeddedFile("strings/" + std::string(family) + ".json"))
       files.push_back({std::string(family), *bytes});
-  return buildEnglish(files);
+  std::vector<std::string> found;
+  Language lang = buildEnglish(files, &found);
+  for (const std::string& p : found) page::consoleError("string table: " + p);
+  if (problems) problems->insert(problems->end(), found.begin(), found.end());
+  return lang;
 }
 
 const std::string* findPair(const std::vector<std::pair<std::string, std::string>>& pairs, std::string_view key) {

@@ -30,14 +30,18 @@ void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictio
 
 // English: "meta" holds the meta keys, every other file is a family. Files
 // that are absent are absent families (their texts speak as their keys).
-Language buildEnglish(const std::vector<SourceFile>& files);
+// With problems given, a file that is refused is left out and its refusal
+// recorded there, so that one bad file never silences the whole game;
+// without, the refusal is thrown.
+Language buildEnglish(const std::vector<SourceFile>& files, std::vector<std::string>* problems = nullptr);
 
 // A further language: "language" holds meta keys and families, "words"
 // becomes $words, every other file is the family of its name. A language
 // without $locale gets fallbackLocale.
 Language buildLanguage(const std::vector<SourceFile>& files, std::string_view fallbackLocale);
 
-// The shipped English table from the embedded data/strings/ files.
-Language loadEnglishTable();
+// The shipped English table from the embedded data/strings/ files; files
+// it had to leave out are named in problems (and on the page's console).
+Language loadEnglishTable(std::vector<std::string>* problems = nullptr);
 
 }  // namespace text

@@ -167,6 +167,7 @@ TEST_F(TaskTest, FirstOfSettlesWithTheFirstAndLetsTheOthersRun) {
   Task<size_t> failed = core::firstOf(std::move(racing));
   page::sim::advance(5);
   EXPECT_THROW(failed.result(), std::runtime_error);
+  page::sim::advance(50);  // let the slow one end, so no suspended flow is left behind
 }
 
 }  // namespace

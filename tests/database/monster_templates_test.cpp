@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/sound_bank.h"
 #include "core/database/monster_templates.h"
 #include "core/enum_names.h"
 #include "core/random.h"
-#include "database/bank_cues.h"
 
 namespace {
 
@@ -57,10 +57,12 @@ TEST(MonsterTemplates, CountsOfRowsWeaponsSoundsAndResistances) {
 }
 
 TEST(MonsterTemplates, EveryCueIsACueOfTheSoundBank) {
+  const auto& cues = audio::soundBank().cues;
+  ASSERT_FALSE(cues.empty());
   for (const auto& t : monsterTemplateRows())
     forEachSound(t, [&](const db::EventSoundRow& e) {
       for (const auto& c : {e.cue, e.alternateCue})
-        if (c) { EXPECT_TRUE(bankCueNames().count(*c)) << *c << " of " << *t.race; }
+        if (c) { EXPECT_TRUE(cues.contains(*c)) << *c << " of " << *t.race; }
     });
 }
 
@@ -94,6 +96,18 @@ TEST(MonsterTemplates, IdentityFlagsAndKindsWithoutRows) {
   EXPECT_EQ(monsterTemplateRows().front().monsterType, M::GreaterWaterElemental);
   EXPECT_EQ(monsterTemplateRows().back().monsterType, M::Hermit);
   EXPECT_EQ(row(M::Slime2).race, "Crypt Creep");
+}
+
+TEST(MonsterTemplates, ALaterRowOfATypeReplacesTheEarlier) {
+  std::vector<db::MonsterTemplateRow> rows(3);
+  rows[0].monsterType = MonsterType::Wolf;
+  rows[0].race = "Wolf";
+  rows[1].monsterType = MonsterType::Bat;
+  rows[2].monsterType = MonsterType::Wolf;
+  rows[2].race = "Grey Wolf";
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Wolf), &rows[2]);
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Bat), &rows[1]);
+  EXPECT_EQ(db::findTemplateRow(rows, MonsterType::Human), nullptr);
 }
 
 TEST(MonsterTemplates, Human) {

@@ -71,6 +71,22 @@ TEST(RandomFinds, StackSizesReachBothBounds) {
   EXPECT_EQ(sizes[StackType::ZombieRotPotion], (std::set<int32_t>{1, 2}));
 }
 
+TEST(RandomFinds, BodyMaterialsNeverIncludeAuthoredOnes) {
+  // The Guardian: mineral skin of at least hardness 1. Even the highest roll
+  // never offers Orsolite or Alabaster, though both are minerals.
+  auto names = namesOf(db::bodyMaterialsForRoll({MakeUp::Mineral}, 1, 0.999));
+  EXPECT_EQ(names, (std::vector<std::string>{"Carnelian", "Basalt", "Ryolite", "Granite", "Quartz", "Obsidian",
+                                             "Sapphire", "Ruby"}));
+  // Rarity above the roll and hardness below the least leave a material out.
+  EXPECT_EQ(namesOf(db::bodyMaterialsForRoll({MakeUp::Mineral}, 6.5, 0.5)),
+            (std::vector<std::string>{"Carnelian", "Granite", "Quartz"}));
+  EXPECT_EQ(namesOf(db::bodyMaterialsForRoll({MakeUp::Wood, MakeUp::Metal}, 5, 0.8)),
+            (std::vector<std::string>{"Steel"}));
+  EXPECT_TRUE(db::bodyMaterialsForRoll({MakeUp::Glass}, 0, 0.999).empty());
+  FixedDraws draws({0.0});
+  EXPECT_EQ(db::randomBodyMaterialRow({MakeUp::Glass}, 0, 0.5), nullptr);
+}
+
 TEST(RandomFinds, GoblinCardDropsAtTheChanceAndNotAbove) {
   auto never = [](int32_t) { return false; };
   {

@@ -349,6 +349,15 @@ TEST(GameDatabase, BrokenTablesFailWithTheirFileRowAndColumn) {
   EXPECT_EQ(d.Fabrics[0].rarity, 0);
 }
 
+TEST(GameDatabase, JobPairsUnlockTheirCards) {
+  EXPECT_EQ(db::cardForJobPair(JobType::Healer, JobType::Ranger), 4);
+  EXPECT_EQ(db::cardForJobPair(JobType::Ranger, JobType::Healer), 4);
+  EXPECT_EQ(db::cardForJobPair(JobType::Wanderer, JobType::Thief), 3);
+  EXPECT_EQ(db::cardForJobPair(JobType::Mage, JobType::Healer), 6);
+  EXPECT_EQ(db::cardForJobPair(JobType::Mage, JobType::Ranger), std::nullopt);
+  EXPECT_EQ(db::keyCardRow(*db::cardForJobPair(JobType::Healer, JobType::Mage)).name, "Crucible Card");
+}
+
 TEST(GameDatabase, KeyCards) {
   const auto& cards = gameDatabase().KeyItemUnlockables;
   for (const auto& c : cards) EXPECT_EQ(c.drop_percentage, c.id == 1 ? 0.025 : 0.0) << c.name;

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/database/game_database.h"
+#include "core/database/monster_templates.h"
+#include "core/database/random_finds.h"
+#include "core/enum_names.h"
+#include "core/names.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/ranges.h"
@@ -37,8 +42,23 @@ int main() {
       int32_t whole = core::IntRange(3, 9).getRandom();
       double real = core::FloatRange(0.5, 1.5).getRandom();
       line("range", std::to_string(whole) + " " + core::formatNumber(real));
+      // Names and finds over the database.
+      std::string first = core::NameGenerator::getName();
+      std::string last = core::NameGenerator::getLastNameOfType(NameType::HumanGood);
+      line("name", first + " " + last);
+      auto find = db::randomFind(false);
+      line("find", find ? std::to_string(enumNumber(find->kind)) + "x" + std::to_string(find->stackSize) : "none");
+      const auto* snake = db::monsterTemplateRow(MonsterType::SeekerSnake);
+      line("snake hp", core::formatNumber(snake->hpMaxRangeAsPC.getRandom()));
     });
   }
+  // Every number the data files hold reads the same in both builds.
+  double materials = 0;
+  for (const auto& m : db::gameDatabase().MaterialMaster) materials = materials * 1.0001 + m.density + m.hardness + m.rarity;
+  double monsters = 0;
+  for (const auto& t : db::monsterTemplateRows())
+    monsters = monsters * 1.0001 + t.strengthRange.lower + t.hpMaxRangeAsPC.upper + t.baseDangerLevel + t.skinHardnessRange.lower;
+  line("data", core::formatNumber(materials) + " " + core::formatNumber(monsters));
   std::fputs(out.c_str(), stdout);
   return 0;
 }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "page/sim/sim.h"
+#include "speech/speech_manager.h"
 
 class SimPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { page::sim::reset(); }
+  void SetUp() override {
+    page::sim::reset();
+    speech::resetSpeechManager();  // its queue lived on the old page
+  }
   void TearDown() override { page::sim::reset(); }
 };

@@ -28,6 +28,7 @@ void tally(const text::Node& n, Tally& t) {
 
 TEST_F(StringTableTest, LoadsEveryFileInFamilyOrder) {
   const text::Language& en = text::english();
+  EXPECT_TRUE(text::englishTableProblems().empty()) << text::englishTableProblems().front();
   EXPECT_EQ(en.name, "English");
   EXPECT_EQ(en.locale, "en");
   const auto& order = text::familyOrder();

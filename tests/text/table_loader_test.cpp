@@ -29,9 +29,17 @@ TEST(TableLoader, ReadsNodeKindsInTableOrder) {
   EXPECT_EQ(n.memberAt(3).kind(), text::NodeKind::Family);
 }
 
+std::string deeplyNested(int depth) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += "{\"a\": ";
+  s += "\"x\"";
+  for (int i = 0; i < depth; ++i) s += "}";
+  return s;
+}
+
 TEST(TableLoader, RefusesAmbiguousOrMalformedTables) {
   struct Case {
-    std::string_view json;
+    std::string json;
     std::string_view said;
   };
   const Case cases[] = {
@@ -49,12 +57,36 @@ TEST(TableLoader, RefusesAmbiguousOrMalformedTables) {
       {R"({"a": null})", "null is not a text"},
       {R"(["x"])", "the file must hold a record"},
       {R"({"a": "x")", "not valid JSON"},
+      {R"({"a": "x"} {)", "not valid JSON"},
+      {R"({"a": "x",})", "not valid JSON"},
+      {"{\"a\": \"\xC3(\"}", "ill-formed UTF-8"},
+      {"{\"a\": \"tab\there\"}", "not valid JSON"},   // a raw control character
+      {R"({"a": "\ud800"})", "low surrogate"},
+      {R"({"a": "\q"})", "an escape"},
+      {deeplyNested(100), "nest too deeply"},
   };
   for (const Case& c : cases) {
     std::string said = refusal(c.json);
     EXPECT_NE(said.find("strings/demo.json"), std::string::npos) << c.json;
     EXPECT_NE(said.find(c.said), std::string::npos) << c.json << " said: " << said;
   }
+}
+
+TEST(TableLoader, ReadsEscapesAndUnicode) {
+  text::Node n = text::parseFamily(R"({"e": "q\"b\\s\/n\nt\tu\u00e9\ud83d\ude00", "raw": "é – ’", "sp": "  "})", "demo");
+  EXPECT_EQ(n.member("e")->text(), "q\"b\\s/n\nt\tu\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(n.member("raw")->text(), "\xC3\xA9 \xE2\x80\x93 \xE2\x80\x99");
+  EXPECT_EQ(n.member("sp")->text(), "  ");
+}
+
+TEST(TableLoader, ARefusedFileLeavesTheRestReadable) {
+  std::vector<std::string> problems;
+  text::Language en = text::buildEnglish({{"about", R"({"full": 3})"}, {"speech", R"({"a": "b"})"}}, &problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("strings/about.json at full"), std::string::npos);
+  ASSERT_EQ(en.table.size(), 1u);
+  EXPECT_EQ(en.table.keyAt(0), "speech");
+  EXPECT_THROW(text::buildEnglish({{"about", R"({"full": 3})"}}), std::runtime_error);
 }
 
 TEST(TableLoader, EnglishKeepsTheFamilyOrderAndSkipsAbsentFiles) {

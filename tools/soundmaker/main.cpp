@@ -1,11 +1,15 @@
 // The sound maker: renders the game's cue sounds, music and pictures at
-// build time.
+// build time, from the recipes in this folder.
 //   soundmaker images FOLDER
+//   soundmaker sounds BANK RECIPES FOLDER RECORDS
+//   soundmaker music RECIPES FOLDER
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "images.h"
+#include "music.h"
+#include "sounds.h"
 
 int main(int argc, char** argv) {
   try {
@@ -14,7 +18,20 @@ int main(int argc, char** argv) {
       soundmaker::writeImages(argv[2]);
       return 0;
     }
-    std::fprintf(stderr, "usage: soundmaker images FOLDER\n");
+    if (command == "sounds" && argc == 6) {
+      int n = soundmaker::renderSounds(argv[2], argv[3], argv[4], argv[5]);
+      std::printf("soundmaker: %d sounds\n", n);
+      return 0;
+    }
+    if (command == "music" && argc == 4) {
+      int n = soundmaker::renderMusic(argv[2], argv[3]);
+      std::printf("soundmaker: %d music tracks\n", n);
+      return 0;
+    }
+    std::fprintf(stderr,
+                 "usage: soundmaker images FOLDER\n"
+                 "       soundmaker sounds BANK RECIPES FOLDER RECORDS\n"
+                 "       soundmaker music RECIPES FOLDER\n");
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "soundmaker: %s\n", e.what());

@@ -134,6 +134,21 @@ std::vector<const MaterialMasterRow*> materialRowsForRandomChoice() {
   return rowsWhere(gameDatabase().MaterialMaster, [](const MaterialMasterRow& r) { return !r.authoredOnly; });
 }
 
+std::optional<int32_t> cardForJobPair(JobType first, JobType second) {
+  struct Pair {
+    JobType a, b;
+    int32_t card;
+  };
+  static constexpr Pair kPairs[] = {
+      {JobType::Healer, JobType::Ranger, 4},
+      {JobType::Thief, JobType::Wanderer, 3},
+      {JobType::Mage, JobType::Healer, 6},
+  };
+  for (const Pair& p : kPairs)
+    if ((p.a == first && p.b == second) || (p.a == second && p.b == first)) return p.card;
+  return std::nullopt;
+}
+
 const KeyItemUnlockablesRow* findKeyCard(int32_t id) {
   return firstRow(gameDatabase().KeyItemUnlockables, [&](const KeyItemUnlockablesRow& r) { return r.id == id; });
 }

@@ -60,6 +60,11 @@ const MaterialMasterRow& requireAddedMaterial(const GameDatabase& database, Mate
 // Every material a random roll may choose: all rows but the authored-only.
 std::vector<const MaterialMasterRow*> materialRowsForRandomChoice();
 
+// The key card that a hero holding both jobs (first and second, either way
+// round) unlocks: Healer with Ranger the Nature Card (4), Thief with
+// Wanderer the Sapphire Card (3), Mage with Healer the Crucible Card (6).
+std::optional<int32_t> cardForJobPair(JobType first, JobType second);
+
 const KeyItemUnlockablesRow* findKeyCard(int32_t id);
 // As findKeyCard where a card is required: throws "Sequence contains no
 // matching element" without a row.

@@ -15,8 +15,9 @@ const std::vector<MonsterTemplateRow>& monsterTemplateRows() {
   return kRows;
 }
 
-const MonsterTemplateRow* monsterTemplateRow(MonsterType type) {
-  const auto& rows = monsterTemplateRows();
+const MonsterTemplateRow* monsterTemplateRow(MonsterType type) { return findTemplateRow(monsterTemplateRows(), type); }
+
+const MonsterTemplateRow* findTemplateRow(const std::vector<MonsterTemplateRow>& rows, MonsterType type) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     if (it->monsterType == type) return &*it;
   return nullptr;

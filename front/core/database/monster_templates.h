@@ -14,5 +14,6 @@ const std::vector<MonsterTemplateRow>& monsterTemplateRows();
 // The row of a monster type (a later row of the same type would replace an
 // earlier one), or nothing for a type without a row.
 const MonsterTemplateRow* monsterTemplateRow(MonsterType type);
+const MonsterTemplateRow* findTemplateRow(const std::vector<MonsterTemplateRow>& rows, MonsterType type);
 
 }  // namespace db

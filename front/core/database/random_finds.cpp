@@ -50,6 +50,26 @@ std::optional<RandomFind> randomFind(bool velmoundRun) {
   return RandomFind{row->id, stack};
 }
 
+std::vector<const MaterialMasterRow*> bodyMaterialsForRoll(const std::vector<MakeUp>& makeUps, double minHardness,
+                                                           double roll) {
+  std::vector<const MaterialMasterRow*> out;
+  const auto& rows = gameDatabase().MaterialMaster;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const MaterialMasterRow& r = rows[i];
+    bool replacedLater = false;
+    for (size_t j = i + 1; j < rows.size(); ++j) replacedLater = replacedLater || rows[j].type == r.type;
+    if (replacedLater || r.authoredOnly) continue;
+    bool classFits = false;
+    for (MakeUp m : makeUps) classFits = classFits || m == r.makeup;
+    if (classFits && r.hardness >= minHardness && r.rarity <= roll) out.push_back(&r);
+  }
+  return out;
+}
+
+const MaterialMasterRow* randomBodyMaterialRow(const std::vector<MakeUp>& makeUps, double minHardness, double roll) {
+  return randomOf(bodyMaterialsForRoll(makeUps, minHardness, roll));
+}
+
 std::vector<const KeyItemUnlockablesRow*> specialDrops(MonsterType foe, const std::function<bool(int32_t)>& unlocked) {
   std::vector<const KeyItemUnlockablesRow*> out;
   const GameDatabase& d = gameDatabase();

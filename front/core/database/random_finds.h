@@ -33,6 +33,15 @@ struct RandomFind {
 // of the row's stack range possible).
 std::optional<RandomFind> randomFind(bool velmoundRun);
 
+// The materials a synthetic creature's random body may be made of: the
+// materials as the registry holds them (the last row of a type), never an
+// authored-only one, whose class is one of makeUps, whose hardness is at
+// least minHardness and whose rarity is at most the roll, in table order.
+std::vector<const MaterialMasterRow*> bodyMaterialsForRoll(const std::vector<MakeUp>& makeUps, double minHardness,
+                                                           double roll);
+// One of them by randomInt over their number (one draw); nothing when none.
+const MaterialMasterRow* randomBodyMaterialRow(const std::vector<MakeUp>& makeUps, double minHardness, double roll);
+
 // The key cards a slain foe of this type drops: for each KeyItemDistro row
 // of the type and each card with its treasure_type as id, a card not yet
 // unlocked drops when randomFloat(0, 1) is at most its drop_percentage (one

@@ -116,7 +116,11 @@ void cancel(int32_t id) {
 
 void microtask(std::function<void()> fn) { loop().microtasks.push_back(std::move(fn)); }
 
-void resetLoop() { loop() = Loop{}; }
+void resetLoop() {
+  // The old timers are destroyed only once the fresh loop is in place: what
+  // they hold may clear its own timers as it goes.
+  Loop old = std::exchange(loop(), Loop{});
+}
 
 }  // namespace detail
 
@@ -168,6 +172,9 @@ void reset() {
   detail::resetConsole();
   detail::resetHost();
   detail::resetTesting();
+  detail::resetSpeech();
+  detail::resetLocale();
+  detail::resetAudio();
 }
 
 }  // namespace sim

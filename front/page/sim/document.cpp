@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "page/document.h"
+#include "page/sim/document.h"
 #include "page/sim/loop.h"
 #include "page/sim/sim.h"
 
@@ -15,10 +16,13 @@ struct Node {
   std::string tag;
   std::string text;
   std::map<std::string, std::string, std::less<>> attributes;
+  std::vector<int32_t> children;
+  bool scrolledToEnd = false;
 };
 
 struct Document {
   std::vector<Node> nodes;
+  std::string title;
   std::map<std::string, std::string, std::less<>> query;
 };
 
@@ -44,10 +48,47 @@ void setClassList(Node& n, const std::vector<std::string>& classes) {
   n.attributes["class"] = joined;
 }
 
+// textContent: the node's own text, then its children's in order.
+std::string textOf(int32_t n) {
+  std::string out = nodeAt(n).text;
+  for (int32_t c : nodeAt(n).children) out += textOf(c);
+  return out;
+}
+
 }  // namespace
 
-std::string Element::text() const { return nodeAt(node_).text; }
-void Element::setText(std::string_view text) { nodeAt(node_).text = std::string(text); }
+std::string Element::text() const { return textOf(node_); }
+void Element::setText(std::string_view text) {
+  Node& n = nodeAt(node_);
+  n.text = std::string(text);
+  n.children.clear();
+  n.scrolledToEnd = false;
+}
+
+void Element::appendTextChild(std::string_view tag, std::string_view text) {
+  auto& nodes = doc().nodes;
+  nodes.push_back(Node{{}, std::string(tag), std::string(text), {}, {}, false});
+  Node& n = nodeAt(node_);
+  n.children.push_back(static_cast<int32_t>(nodes.size() - 1));
+  n.scrolledToEnd = false;
+}
+
+int32_t Element::childCount() const { return static_cast<int32_t>(nodeAt(node_).children.size()); }
+
+void Element::removeFirstChild() {
+  Node& n = nodeAt(node_);
+  if (!n.children.empty()) n.children.erase(n.children.begin());
+  n.scrolledToEnd = false;
+}
+
+void Element::removeChildren() {
+  Node& n = nodeAt(node_);
+  n.children.clear();
+  n.text.clear();
+  n.scrolledToEnd = false;
+}
+
+void Element::scrollToEnd() { nodeAt(node_).scrolledToEnd = true; }
 
 std::optional<std::string> Element::attribute(std::string_view name) const {
   const auto& attrs = nodeAt(node_).attributes;
@@ -93,6 +134,17 @@ std::optional<Element> getElementById(std::string_view id) {
   return std::nullopt;
 }
 
+std::vector<Element> elementsWithAttribute(std::string_view name) {
+  std::vector<Element> out;
+  const auto& nodes = doc().nodes;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].attributes.find(name) != nodes[i].attributes.end()) out.emplace_back(static_cast<int32_t>(i));
+  return out;
+}
+
+std::string documentTitle() { return doc().title; }
+void setDocumentTitle(std::string_view title) { doc().title = std::string(title); }
+
 std::optional<std::string> queryParameter(std::string_view name) {
   auto it = doc().query.find(name);
   if (it == doc().query.end()) return std::nullopt;
@@ -103,9 +155,17 @@ namespace sim {
 
 Element addElement(const std::string& id, const std::string& tag) {
   auto& nodes = doc().nodes;
-  nodes.push_back(Node{id, tag, {}, {}});
+  nodes.push_back(Node{id, tag, {}, {}, {}, false});
   return Element(static_cast<int32_t>(nodes.size() - 1));
 }
+
+std::vector<ChildView> childrenOf(Element element) {
+  std::vector<ChildView> out;
+  for (int32_t c : nodeAt(element.node()).children) out.push_back({nodeAt(c).tag, textOf(c)});
+  return out;
+}
+
+bool scrolledToEnd(Element element) { return nodeAt(element.node()).scrolledToEnd; }
 
 void setQueryParameter(const std::string& name, const std::string& value) { doc().query[name] = value; }
 

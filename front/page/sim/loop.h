@@ -14,5 +14,8 @@ void resetStorage();
 void resetConsole();
 void resetHost();
 void resetTesting();
+void resetSpeech();
+void resetLocale();
+void resetAudio();
 
 }  // namespace page::sim::detail

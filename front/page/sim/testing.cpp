@@ -9,11 +9,26 @@ std::map<std::string, double, std::less<>>& values() {
   static std::map<std::string, double, std::less<>> v;
   return v;
 }
+std::map<std::string, std::function<void(const std::string&)>, std::less<>>& actions() {
+  static std::map<std::string, std::function<void(const std::string&)>, std::less<>> a;
+  return a;
+}
 }  // namespace
+
+void setTestingAction(std::string_view name, std::function<void(const std::string&)> action) {
+  actions()[std::string(name)] = std::move(action);
+}
 
 void setTestingValue(std::string_view name, double value) { values()[std::string(name)] = value; }
 
 namespace sim {
+bool runTestingAction(const std::string& name, const std::string& arg) {
+  auto it = actions().find(name);
+  if (it == actions().end()) return false;
+  auto action = it->second;
+  action(arg);
+  return true;
+}
 std::optional<double> testingValue(const std::string& name) {
   auto it = values().find(name);
   if (it == values().end()) return std::nullopt;
@@ -24,5 +39,8 @@ std::optional<double> testingValue(const std::string& name) {
 }  // namespace page
 
 namespace page::sim::detail {
-void resetTesting() { values().clear(); }
+void resetTesting() {
+  values().clear();
+  actions().clear();
+}
 }  // namespace page::sim::detail

@@ -13,10 +13,16 @@ val jsFunction(const char* a, const char* b, const char* c, const char* body) {
 }
 
 const val& pluralFn() {
+  // One rules object per locale and kind, kept for the life of the page.
   static const val fn = jsFunction("locale", "n", "ordinal",
-                                   "try { if (!Intl.PluralRules.supportedLocalesOf([locale]).length) return null;"
-                                   " return new Intl.PluralRules(locale, {type: ordinal ? 'ordinal' : 'cardinal'})"
-                                   ".select(n); } catch (e) { return null; }");
+                                   "try { const cache = globalThis.__ambervaultPluralRules ||"
+                                   " (globalThis.__ambervaultPluralRules = new Map());"
+                                   " const key = (ordinal ? 'o:' : 'c:') + locale; let rules = cache.get(key);"
+                                   " if (rules === undefined) {"
+                                   " rules = Intl.PluralRules.supportedLocalesOf([locale]).length ?"
+                                   " new Intl.PluralRules(locale, {type: ordinal ? 'ordinal' : 'cardinal'}) : null;"
+                                   " cache.set(key, rules); }"
+                                   " return rules ? rules.select(n) : null; } catch (e) { return null; }");
   return fn;
 }
 
@@ -44,6 +50,17 @@ int compareText(std::string_view a, std::string_view b) {
 
 std::optional<std::string> languageDisplayName(std::string_view tag, std::string_view inLocale) {
   return asText(displayNameFn()(std::string(tag), std::string(inLocale), val::undefined()));
+}
+
+}  // namespace page
+
+namespace page {
+
+std::string preferredLanguage() {
+  val nav = val::global("navigator");
+  if (nav.isUndefined() || nav.isNull()) return "";
+  val lang = nav["language"];
+  return lang.isString() ? lang.as<std::string>() : "";
 }
 
 }  // namespace page

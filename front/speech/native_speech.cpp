@@ -1,0 +1,227 @@
+#include "speech/native_speech.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/flow.h"
+#include "page/host.h"
+
+using nlohmann::json;
+
+namespace speech {
+namespace {
+
+// One host command, resumed when the host answers.
+struct HostCall {
+  std::string command;
+  std::string args;
+  std::shared_ptr<page::HostReply> reply = std::make_shared<page::HostReply>();
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(coro::coroutine_handle<> h) {
+    page::hostInvoke(command, args, [reply = reply, h](page::HostReply r) mutable {
+      *reply = std::move(r);
+      h.resume();
+    });
+  }
+  page::HostReply await_resume() { return std::move(*reply); }
+};
+
+bool isTrue(const json& j) { return j.is_boolean() && j.get<bool>(); }
+
+std::optional<std::string> textAt(const json& j, const char* key) {
+  if (!j.is_object()) return std::nullopt;
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+bool flagAt(const json& j, const char* key) {
+  if (!j.is_object()) return false;
+  auto it = j.find(key);
+  return it != j.end() && isTrue(*it);
+}
+
+NativeInfo infoOf(const json& answer) { return {textAt(answer, "backend"), flagAt(answer, "screenReader")}; }
+
+double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+json speakArgs(const std::string& text, const SpeechSettings& settings) {
+  json voicing = {{"rate", finiteOr(settings.rate, 0)},
+                  {"pitch", finiteOr(settings.pitch, 0)},
+                  {"volume", finiteOr(settings.volume, 100)}};
+  if (settings.voiceName) voicing["voiceName"] = *settings.voiceName;
+  return {{"text", speakableText(text)}, {"mode", std::string(speechModeName(settings.mode))}, {"voicing", voicing}};
+}
+
+}  // namespace
+
+std::shared_ptr<NativeSpeech> NativeSpeech::create(std::function<void()> onStatus) {
+  return std::make_shared<NativeSpeech>(std::move(onStatus));
+}
+
+core::Task<json> NativeSpeech::call(std::string command, json args) {
+  Signal previous = chain_;
+  Signal mine;
+  chain_ = mine;
+  co_await previous;
+  // Texts that are not valid UTF-8 are sent with replacement characters
+  // rather than failing to encode.
+  // A named awaiter: g++ 12 mishandles temporaries with members here.
+  HostCall host{command, args.dump(-1, ' ', false, json::error_handler_t::replace)};
+  page::HostReply reply = co_await host;
+  mine.settle();
+  if (!reply.ok) throw std::runtime_error(reply.text);
+  co_return json::parse(reply.text);
+}
+
+core::Task<bool> NativeSpeech::start(SpeechMode mode) {
+  auto self = shared_from_this();
+  json args = json::object();
+  args["mode"] = std::string(speechModeName(mode));
+  json answer = co_await call(std::string("speech_info"), args);
+  info_ = infoOf(answer);
+  mode_ = mode;
+  json rows = co_await call(std::string("speech_voices"), json::object());
+  voices_.clear();
+  if (rows.is_array())
+    for (const auto& row : rows)
+      if (auto name = textAt(row, "name")) voices_.push_back({*name, textAt(row, "lang").value_or(std::string()), true});
+  if (onStatus_) onStatus_();
+  co_return info_->backend.has_value();
+}
+
+core::Task<bool> NativeSpeech::screenReaderRunning() {
+  auto self = shared_from_this();
+  json answer = co_await call(std::string("speech_screen_reader_running"), json::object());
+  co_return isTrue(answer);
+}
+
+bool NativeSpeech::usingVoiceOver() const {
+  return page::hostOsGlobal().value_or("") == "macos" && info_ && info_->screenReader;
+}
+
+Signal NativeSpeech::speak(const std::string& text, const SpeechSettings& settings) {
+  uint64_t id = nextId_++;
+  Signal done;
+  waits_.emplace(id, done);
+  current_ = id;
+  core::detach(run(shared_from_this(), id, text, settings));
+  return done;
+}
+
+core::Task<void> NativeSpeech::run(std::shared_ptr<NativeSpeech> self, uint64_t id, std::string text,
+                                   SpeechSettings settings) {
+  try {
+    co_await self->play(id, std::move(text), std::move(settings));
+  } catch (...) {
+    // A failed call ends the message; the status tells the rest.
+  }
+  self->finish(id);
+}
+
+core::Task<void> NativeSpeech::play(uint64_t id, std::string text, SpeechSettings settings) {
+  json answer;
+  bool failed = false;
+  try {
+    answer = co_await call(std::string("speech_speak"), speakArgs(text, settings));
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) {
+    // The host refused the line: the status says there is no native
+    // speech now, and the manager speaks the line another way.
+    ++unheard_;
+    if (!info_ || info_->backend) {
+      info_ = NativeInfo{};
+      if (onStatus_) onStatus_();
+    }
+    co_return;
+  }
+  if (finished(id)) co_return;
+  NativeInfo got = infoOf(answer);
+  if (!got.backend) ++unheard_;
+  if (mode_ != settings.mode || !info_ || info_->backend != got.backend ||
+      info_->screenReader != got.screenReader) {
+    mode_ = settings.mode;
+    info_ = got;
+    if (onStatus_) onStatus_();
+  }
+  double estimate = estimateSpeechMs(text, settings);
+  if (!flagAt(answer, "tracked")) {
+    // The end cannot be observed: wait about as long as the line takes.
+    bool voiceOver = usingVoiceOver() && settings.screenReaderWait > 0;
+    co_await core::sleep(voiceOver ? std::round(estimate * 4 / 3) + 350 : estimate);
+    co_return;
+  }
+  double budget = 4 * estimate + 5000;
+  double elapsed = 0;
+  bool started = false;
+  while (elapsed < budget) {
+    co_await core::sleep(POLL_MS);
+    elapsed += POLL_MS;
+    if (finished(id)) co_return;
+    json speaking = co_await call(std::string("speech_is_speaking"), json::object());
+    if (isTrue(speaking)) {
+      started = true;
+    } else if (started || elapsed >= NEVER_STARTED_MS) {
+      co_return;
+    }
+  }
+}
+
+core::Task<void> NativeSpeech::pause(std::shared_ptr<NativeSpeech> self, double ms) {
+  Signal previous = self->chain_;
+  Signal mine;
+  self->chain_ = mine;
+  co_await previous;
+  co_await core::sleep(ms);
+  mine.settle();
+}
+
+core::Task<void> NativeSpeech::sendStop(std::shared_ptr<NativeSpeech> self) {
+  try {
+    co_await self->call(std::string("speech_stop"), json::object());
+  } catch (...) {
+    // Nothing to stop, or the host could not: either way the line is over.
+  }
+}
+
+void NativeSpeech::stop() { core::detach(sendStop(shared_from_this())); }
+
+void NativeSpeech::finish(uint64_t id) {
+  auto it = waits_.find(id);
+  if (it == waits_.end()) return;
+  Signal done = it->second;
+  waits_.erase(it);
+  if (current_ == id) current_.reset();
+  done.settle();
+}
+
+bool NativeSpeech::skip() {
+  if (!current_) return false;
+  if (usingVoiceOver()) {
+    // VoiceOver is left to finish or be overtaken; stopping it would also
+    // silence what the player's screen reader says of its own.
+    core::detach(pause(shared_from_this(), VOICE_OVER_SKIP_PAUSE_MS));
+  } else {
+    stop();
+  }
+  finish(*current_);
+  return true;
+}
+
+void NativeSpeech::cancel() {
+  while (!waits_.empty()) finish(waits_.begin()->first);
+  stop();
+}
+
+StatusLine NativeSpeech::status(const SpeechSettings& settings) {
+  if (!info_) return {"speech.status.starting"};
+  if (!info_->backend) return {"speech.status.none"};
+  const std::string& backend = *info_->backend;
+  if (info_->screenReader) return {"speech.status.screenReader", "backend", backend};
+  if (settings.mode == SpeechMode::ScreenReader) return {"speech.status.noScreenReader", "backend", backend};
+  return {"speech.status.systemVoice", "backend", backend};
+}
+
+}  // namespace speech
