@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "speech/linux/espeak_backend.h"
+#include "speech/linux/linux_library.h"
 #include "speech/linux/screen_reader.h"
 #include "speech/linux/speechd_backend.h"
 
@@ -118,6 +120,31 @@ TEST(ScreenReaderDetection, FindsAnOrcaProcessByName) {
   fs::remove_all(proc);
   EXPECT_EQ(makeOrcaBackend(false)->features() & feature::kAvailable, 0u);
   EXPECT_NE(makeOrcaBackend(true)->features() & feature::kAvailable, 0u);
+}
+
+}  // namespace
+}  // namespace speech::linuxos
+
+namespace speech::linuxos {
+namespace {
+
+TEST(LinuxLibrary, NoticesWhenAScreenReaderStartsOrStops) {
+  std::atomic<bool> running{false};
+  std::atomic<int> notices{0};
+  LinuxLibraryOptions options;
+  options.screenReaderRunning = [&] { return running.load(); };
+  options.watchEvery = std::chrono::milliseconds(10);
+  LinuxLibrary library(options);
+  ASSERT_FALSE(library.start([&] { ++notices; }).failed);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_EQ(notices.load(), 0);
+  running = true;
+  for (int i = 0; i < 200 && notices.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(notices.load(), 1);
+  EXPECT_NE(library.create(BackendId::Orca)->features() & feature::kAvailable, 0u);
+  EXPECT_EQ(library.create(BackendId::NVDA), nullptr);
+  EXPECT_EQ(library.create(BackendId::OtherPlatformReaderA), nullptr);
+  library.shutdown();
 }
 
 }  // namespace
