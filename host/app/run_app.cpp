@@ -73,10 +73,12 @@ int runApp(const RunOptions& options) {
 
   storage::setWarningSink([](const std::string& message) { hostlog::warn(storage::kLogModule, message); });
 
-  // 2. The clipboard commands (the router below holds them).
-  auto router = std::make_unique<commands::Router>();
+  // 2. The clipboard commands (the router below holds them). The router and
+  // the managed state live as long as the process: a command's thread may
+  // still be on its way when the event loop ends, so they are never freed.
+  auto* router = new commands::Router();
   commands::addClipboardCommands(*router);
-  WindowHandle windowHandle;
+  auto& windowHandle = *new WindowHandle();
   commands::addWindowCommands(*router, windowHandle);
   // 3. and 4. The "platform" script and the browser-keys hook belong to the
   // window, which runs them as it opens (see HostWindow and step 10).
@@ -85,7 +87,7 @@ int runApp(const RunOptions& options) {
   auto speech = speech::startSpeechThread(std::make_shared<speech::linuxos::LinuxLibrary>());
   if (!speech) return fatal("the speech thread starts");
   // 6. The Speech handle, as managed state.
-  ManagedState state;
+  auto& state = *new ManagedState();
   state.manage(std::move(*speech));
   state.manage(storage::StorageContext{folder.value_or(std::filesystem::path()), std::string(config::kAppIdentifier)});
 
