@@ -41,7 +41,7 @@ test("keys the web view or its window would take reach the page as ordinary key 
     const seen = done.keys.filter((k) => !modifierKeys.has(k));
     assert.deepEqual(seen, [...chords.map(([, key]) => key), "z"]);
     // No menu, inspector, print or find window opened beside the game.
-    const windows = xdotool("search", "--onlyvisible", "--pid", String(host.child.pid), "--name", ".").trim().split("\n");
+    const windows = xdotool("search", "--onlyvisible", "--pid", String(host.child.pid)).trim().split("\n");
     assert.equal(windows.length, 1);
     assert.equal(host.child.exitCode, null);
   } finally {

@@ -64,7 +64,7 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
     async close() {
       const id = await findWindow(child.pid);
       trace(`closing window ${id}`);
-      closeWindow(id, exited);
+      closeWindow(id);
       return exited;
     },
     kill() { try { child.kill("SIGKILL"); } catch {} },
@@ -76,7 +76,8 @@ export async function findWindow(pid, timeoutMs = 15000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     try {
-      const out = execFileSync("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "."], { encoding: "utf8" });
+      // --all: every condition must hold (xdotool's default is any of them).
+      const out = execFileSync("xdotool", ["search", "--all", "--onlyvisible", "--pid", String(pid), "--name", "."], { encoding: "utf8" });
       const ids = out.trim().split("\n").filter(Boolean);
       if (ids.length) return ids[ids.length - 1];
     } catch {}
@@ -89,14 +90,7 @@ export function xdotool(...args) {
   return execFileSync("xdotool", args, { encoding: "utf8" });
 }
 
-// Asks the window to close as a window manager's close button does. With
-// several hosts on one display a client message is now and then lost, so
-// it is sent again each second until the process ends (the host ignores a
-// close asked for while it is already closing).
-export function closeWindow(id, exited) {
-  const send = () => { try { execFileSync(path.join(buildDir, "send_close"), [id]); } catch {} };
-  send();
-  if (!exited) return;
-  const timer = setInterval(send, 1000);
-  exited.then(() => clearInterval(timer));
+// Asks the window to close as a window manager's close button does.
+export function closeWindow(id) {
+  execFileSync(path.join(buildDir, "send_close"), [id]);
 }

@@ -36,7 +36,7 @@ test("the real host serves the game, titles its window and exits 0 when the wind
     assert.equal(xdotool("getwindowname", id).trim(), "The Velmound of Old King Orsolite");
     const geometry = xdotool("getwindowgeometry", id);
     assert.match(geometry, /Geometry: 1100x800/);
-    closeWindow(id, host.exited);
+    closeWindow(id);
     const { code } = await host.exited;
     assert.equal(code, 0, host.stderr);
     const log = fs.readFileSync(`${host.dataHome}/com.ambervault.velmound/logs/ambervault.log`, "utf8");
