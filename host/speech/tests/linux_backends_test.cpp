@@ -149,3 +149,47 @@ TEST(LinuxLibrary, NoticesWhenAScreenReaderStartsOrStops) {
 
 }  // namespace
 }  // namespace speech::linuxos
+
+namespace speech::linuxos {
+namespace {
+
+// A private session bus with the accessibility bus launcher on it, whose
+// ScreenReaderEnabled flag the test sets as a desktop's settings would.
+TEST(ScreenReaderDetection, ReadsTheAccessibilityBusFlag) {
+  FILE* daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+  ASSERT_NE(daemon, nullptr);
+  char address[512] = {0}, pidText[32] = {0};
+  ASSERT_NE(fgets(address, sizeof address, daemon), nullptr);
+  ASSERT_NE(fgets(pidText, sizeof pidText, daemon), nullptr);
+  pclose(daemon);
+  std::string bus(address);
+  bus.erase(bus.find_last_not_of("\n") + 1);
+  pid_t busPid = static_cast<pid_t>(std::atol(pidText));
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+
+  pid_t launcher = fork();
+  if (launcher == 0) {
+    // Settings in memory: the user's own accessibility settings stay untouched.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    execl("/usr/libexec/at-spi-bus-launcher", "at-spi-bus-launcher", nullptr);
+    _exit(127);
+  }
+  std::optional<bool> seen;
+  for (int i = 0; i < 100 && !seen; ++i) {
+    seen = accessibilityBusSaysScreenReader();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(seen, false);
+  std::string set = "gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method "
+                    "org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null";
+  EXPECT_EQ(std::system(set.c_str()), 0);
+  EXPECT_EQ(accessibilityBusSaysScreenReader(), true);
+  EXPECT_TRUE(screenReaderRunning());
+
+  kill(launcher, SIGTERM);
+  waitpid(launcher, nullptr, 0);
+  kill(busPid, SIGTERM);
+}
+
+}  // namespace
+}  // namespace speech::linuxos
