@@ -95,6 +95,7 @@ test("unknown commands and malformed records are refused before anything happens
     ["speech_info", {}],
     ["plugin:clipboard-manager|write_text", { text: 3 }],
     ["plugin:clipboard-manager|read_text", {}],
+    ["storage_write", { key: "bad\ud800", text: "x" }],
   ];
   const host = startHost({ probe: `
     await window.__AMBERVAULT_HOST__.invoke("plugin:clipboard-manager|write_text", { text: "kept" });
@@ -116,6 +117,7 @@ test("unknown commands and malformed records are refused before anything happens
       assert.deepEqual(results[i], { ok: false, error: `invalid args for command ${name}: ${why}`, type: "string" }, name);
     }
     assert.deepEqual(results[9], { ok: true, value: "kept" });
+    assert.deepEqual(results[10], { ok: false, error: "the command message is not valid JSON", type: "string" });
     // Nothing was written and nothing reached the speech thread.
     assert.deepEqual(listSaves(host.dataHome), []);
     const log = fs.readFileSync(path.join(host.dataHome, "com.ambervault.velmound", "logs", "ambervault.log"), "utf8");
