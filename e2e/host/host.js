@@ -27,6 +27,7 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
     stdio: ["ignore", "pipe", "pipe"],
   });
   const reports = [];
+  const trace = (text) => { if (process.env.AV_HOST_TRACE) fs.appendFileSync(path.join(dataHome, "trace.log"), `[test] ${text}\n`); };
   const waiters = [];
   let pendingLines = "";
   let stderr = "";
@@ -45,7 +46,7 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
     }
   };
   child.stdout.on("data", onLines);
-  child.stderr.on("data", (chunk) => { stderr += chunk; onLines(chunk); });
+  child.stderr.on("data", (chunk) => { stderr += chunk; onLines(chunk); if (process.env.AV_HOST_TRACE) fs.appendFileSync(path.join(dataHome, "trace.log"), chunk); });
   return {
     child, dataHome, exited, reports,
     get stderr() { return stderr; },
@@ -54,12 +55,18 @@ export function startHost({ executable = fixtureHost, probe = "", dataHome = tem
       const deadline = Date.now() + timeoutMs;
       for (;;) {
         const found = reports.find(test);
-        if (found) return found;
+        if (found) { trace(`report ${JSON.stringify(found).slice(0, 80)}`); return found; }
         if (Date.now() > deadline) throw new Error("no such report; got " + JSON.stringify(reports) + "\nstderr:\n" + stderr);
         await Promise.race([new Promise((r) => waiters.push(r)), new Promise((r) => setTimeout(r, 200)), exited]);
       }
     },
     windowId() { return findWindow(child.pid); },
+    async close() {
+      const id = await findWindow(child.pid);
+      trace(`closing window ${id}`);
+      closeWindow(id);
+      return exited;
+    },
     kill() { try { child.kill("SIGKILL"); } catch {} },
   };
 }
@@ -69,7 +76,8 @@ export async function findWindow(pid, timeoutMs = 15000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     try {
-      const out = execFileSync("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "."], { encoding: "utf8" });
+      // --all: every condition must hold (xdotool's default is any of them).
+      const out = execFileSync("xdotool", ["search", "--all", "--onlyvisible", "--pid", String(pid), "--name", "."], { encoding: "utf8" });
       const ids = out.trim().split("\n").filter(Boolean);
       if (ids.length) return ids[ids.length - 1];
     } catch {}

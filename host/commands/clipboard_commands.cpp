@@ -28,7 +28,6 @@ void addClipboardCommands(Router& router) {
     return [text](Reply reply) {
       GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
       gtk_clipboard_set_text(clipboard, text.c_str(), static_cast<gint>(text.size()));
-      gtk_clipboard_store(clipboard);
       reply({true, nullptr, {}});
     };
   };

@@ -49,6 +49,13 @@ std::string openFile(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) return file.parent_path().string() + ": " + ec.message();
+  // One earlier log is kept: a file past the limit becomes "<name>.old".
+  auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kRotateBytes) {
+    std::filesystem::path old = file;
+    old += ".old";
+    std::filesystem::rename(file, old, ec);
+  }
   std::lock_guard lock(state().mutex);
   state().file.close();
   state().file.clear();

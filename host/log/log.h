@@ -3,6 +3,7 @@
 // the code that writes it ("ambervault_lib::speech" and the like), written
 // to standard error and, once a file is opened, to the log file as well.
 // Safe to call from any thread.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@ enum class Level { Error = 1, Warn = 2, Info = 3, Debug = 4, Trace = 5 };
 // Records above this level are dropped. Starts at Info.
 void setLevel(Level level);
 Level level();
+
+// A log file larger than this at start is moved aside to "<name>.old".
+inline constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
 
 // Opens (appending) the log file; creates its folder. Returns the error
 // text when it cannot be opened; the log then goes to standard error only.

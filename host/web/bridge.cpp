@@ -58,8 +58,12 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessa
   char* raw = jsc_value_to_string(value);
   nlohmann::json message = nlohmann::json::parse(raw, nullptr, false);
   g_free(raw);
-  if (message.is_discarded() || !message.is_object() || !message.contains("command") ||
-      !message["command"].is_string()) {
+  if (message.is_discarded()) {
+    // Also a text with a lone surrogate, which has no UTF-8 form.
+    webkit_script_message_reply_return_error_message(reply, "the command message is not valid JSON");
+    return TRUE;
+  }
+  if (!message.is_object() || !message.contains("command") || !message["command"].is_string()) {
     webkit_script_message_reply_return_error_message(reply, "a command message needs a command name");
     return TRUE;
   }

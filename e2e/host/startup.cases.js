@@ -7,7 +7,9 @@ test("the page sees the platform and the bridge before its own first script", as
   const host = startHost({ probe: `report({ seen: window.__seenAtFirstScript, moduleRan: window.__moduleRan === true });` });
   try {
     const r = await host.report((x) => "seen" in x);
-    assert.deepEqual(r.seen, { os: "linux", hostType: "object", invokeType: "function" });
+    const { at, ...seen } = r.seen;
+    assert.deepEqual(seen, { os: "linux", hostType: "object", invokeType: "function" });
+    assert.equal(typeof at, "number");
     assert.equal(r.moduleRan, true);
   } finally {
     host.kill();
@@ -42,4 +44,11 @@ test("the real host serves the game, titles its window and exits 0 when the wind
   } finally {
     host.kill();
   }
+});
+
+test("a host that cannot open its window says so and exits 101", async () => {
+  const host = startHost({ env: { DISPLAY: "", WAYLAND_DISPLAY: "" } });
+  const { code } = await host.exited;
+  assert.equal(code, 101);
+  assert.match(host.stderr, /^the Ambervault window opens: /m);
 });
