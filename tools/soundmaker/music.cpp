@@ -1,5 +1,7 @@
 #include "music.h"
 
+#include "room.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -257,29 +259,7 @@ void drumHit(Mix& mix, char kind, double startSec, double gain, Rng& rng) {
 
 // A room for the whole mix, its comb lengths a little different per side.
 void reverb(std::vector<double>& s, double mix, double size, double offset) {
-  const double combs[] = {0.0297, 0.0371, 0.0411, 0.0437};
-  std::vector<double> wet(s.size(), 0);
-  for (double d : combs) {
-    auto len = static_cast<size_t>((d + offset) * (0.8 + size) * kRate);
-    std::vector<double> buf(len, 0);
-    double low = 0;
-    for (size_t i = 0, p = 0; i < s.size(); ++i, p = (p + 1) % len) {
-      double y = buf[p];
-      low = y * 0.6 + low * 0.4;
-      buf[p] = s[i] + low * (0.72 + size * 0.2);
-      wet[i] += y * 0.25;
-    }
-  }
-  for (double d : {0.005, 0.0017}) {
-    auto len = static_cast<size_t>(d * kRate);
-    std::vector<double> buf(len, 0);
-    for (size_t i = 0, p = 0; i < wet.size(); ++i, p = (p + 1) % len) {
-      double y = buf[p];
-      double x = wet[i] + y * 0.5;
-      buf[p] = x;
-      wet[i] = y - x * 0.5;
-    }
-  }
+  std::vector<double> wet = roomTail(s, 0.8 + size, offset, 0.4, 0.72 + size * 0.2);
   for (size_t i = 0; i < s.size(); ++i) s[i] += wet[i] * mix;
 }
 

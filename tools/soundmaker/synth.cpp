@@ -1,5 +1,7 @@
 #include "synth.h"
 
+#include "room.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -330,33 +332,10 @@ void renderLayer(const Json& layer, double offset, Context& c) {
   else throw std::runtime_error("unknown layer type " + type);
 }
 
-// A small room: four parallel combs into two all-passes (a Schroeder tail).
+// A small room around a cue.
 void addRoom(std::vector<double>& s, double size, double mix, double damp) {
-  const double combs[] = {0.0297, 0.0371, 0.0411, 0.0437};
-  const double passes[] = {0.005, 0.0017};
-  std::vector<double> wet(s.size(), 0);
   double feedback = std::clamp(0.6 + size * 0.3, 0.0, 0.93);
-  for (double d : combs) {
-    auto len = static_cast<size_t>(d * (0.6 + size) * kRate);
-    std::vector<double> buf(len, 0);
-    double low = 0;
-    for (size_t i = 0, p = 0; i < s.size(); ++i, p = (p + 1) % len) {
-      double y = buf[p];
-      low = y * (1 - damp) + low * damp;
-      buf[p] = s[i] + low * feedback;
-      wet[i] += y * 0.25;
-    }
-  }
-  for (double d : passes) {
-    auto len = static_cast<size_t>(d * kRate);
-    std::vector<double> buf(len, 0);
-    for (size_t i = 0, p = 0; i < wet.size(); ++i, p = (p + 1) % len) {
-      double y = buf[p];
-      double x = wet[i] + y * 0.5;
-      buf[p] = x;
-      wet[i] = y - x * 0.5;
-    }
-  }
+  std::vector<double> wet = roomTail(s, 0.6 + size, 0, damp, feedback);
   for (size_t i = 0; i < s.size(); ++i) s[i] = s[i] * (1 - mix * 0.5) + wet[i] * mix;
 }
 
