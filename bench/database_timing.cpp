@@ -2,17 +2,15 @@
 // embedded files, as the game does once at start; built natively and for
 // the page (run under node), so that the report shows both.
 #include <chrono>
+
+#include "timing.h"
 #include <cstdio>
 
 #include "core/database/game_database.h"
 #include "core/database/monster_document.h"
 #include "core/embedded.h"
 
-namespace {
-double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-}  // namespace
+using bench::msSince;
 
 int main() {
   auto start = std::chrono::steady_clock::now();

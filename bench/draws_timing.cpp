@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "timing.h"
+
 #include "core/random.h"
 
 int main() {
@@ -12,7 +14,7 @@ int main() {
   core::withSeed(42, [&] {
     for (int i = 0; i < n; ++i) sum += core::nextRandom();
   });
-  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double ms = bench::msSince(start);
   std::printf("{\"draws\": %d, \"ms\": %.3f, \"checksum\": %.6f}\n", n, ms, sum);
   return 0;
 }

@@ -1,17 +1,15 @@
 // Times reading the string table and a million filled lookups; built
 // natively and for the page (run under node), so the report can show both.
 #include <chrono>
+
+#include "timing.h"
 #include <cstdio>
 #include <string>
 
 #include "text/table_loader.h"
 #include "text/text.h"
 
-namespace {
-double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-}  // namespace
+using bench::msSince;
 
 int main() {
   auto start = std::chrono::steady_clock::now();
