@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "core/fixed_step_loop.h"
+#include "core/task.h"
 
 namespace boot {
 
 struct Page {
   std::unique_ptr<core::FixedStepLoop> loop;
+  // Inside the native host: whether the save folder was read (pending while
+  // it loads). In a plain browser it is never started.
+  core::Task<bool> pendingStoreLoad;
   double steps = 0;
   bool testing = false;
 };
