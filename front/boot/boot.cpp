@@ -1,4 +1,5 @@
 #include "boot/boot.h"
+#include "boot/closing.h"
 #include "boot/store_connection.h"
 
 #include <stdexcept>
@@ -37,7 +38,10 @@ Page& onModuleLoad() {
     }
   }
   ui::bindPageTexts();
-  if (page::hasHost()) p.pendingStoreLoad = connectNativeStore();
+  if (page::hasHost()) {
+    p.pendingStoreLoad = connectNativeStore();
+    installCloseHandler();
+  }
   speech::startPageSpeech(ui::pageText("title"));
   p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
   p.loop->start();

@@ -24,4 +24,9 @@ std::optional<std::string> hostOsGlobal();
 void hostInvoke(const std::string& command, const std::string& argsJson,
                 std::function<void(HostReply)> done);
 
+// Runs handler when the host window's close is asked for; the window closes
+// once the handler has called its done function (or the host stops waiting).
+// Without a host it does nothing.
+void onHostCloseRequested(std::function<void(std::function<void()> done)> handler);
+
 }  // namespace page

@@ -1,4 +1,8 @@
+#include <memory>
+#include <vector>
+
 #include "page/host.h"
+#include "page/sim/host.h"
 #include "page/sim/loop.h"
 #include "page/sim/sim.h"
 
@@ -6,6 +10,7 @@ namespace page {
 namespace {
 struct Host {
   sim::HostHandler handler;
+  std::vector<std::function<void(std::function<void()>)>> closeHandlers;
   double latencyMs = 0;
   std::optional<std::string> os;
 };
@@ -34,7 +39,32 @@ void hostInvoke(const std::string& command, const std::string& argsJson,
                         host().latencyMs);
 }
 
+void onHostCloseRequested(std::function<void(std::function<void()> done)> handler) {
+  if (!hasHost()) return;
+  host().closeHandlers.push_back(std::move(handler));
+}
+
 namespace sim {
+std::shared_ptr<bool> requestHostClose() {
+  // Like the host, run every handler in turn; the window closes when the
+  // last one is done.
+  auto closed = std::make_shared<bool>(false);
+  auto handlers = std::make_shared<std::vector<std::function<void(std::function<void()>)>>>(host().closeHandlers);
+  auto next = std::make_shared<std::function<void(size_t)>>();
+  *next = [handlers, closed, next](size_t i) {
+    if (i >= handlers->size()) {
+      *closed = true;
+      *next = nullptr;  // break the cycle
+      return;
+    }
+    (*handlers)[i]([next, i] {
+      if (*next) (*next)(i + 1);
+    });
+  };
+  (*next)(0);
+  return closed;
+}
+
 void setHost(HostHandler handler, double latencyMs) {
   host().handler = std::move(handler);
   host().latencyMs = latencyMs;

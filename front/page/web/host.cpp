@@ -59,4 +59,14 @@ void hostInvoke(const std::string& command, const std::string& argsJson,
   }
 }
 
+void onHostCloseRequested(std::function<void(std::function<void()> done)> handler) {
+  if (!hasHost()) return;
+  int32_t id = web::addCallback(
+      [handler = std::move(handler)](val resolve) {
+        handler([resolve]() mutable { resolve(); });
+      },
+      false);
+  bridge().call<val>("onCloseRequested", web::jsPromiseCallback(id));
+}
+
 }  // namespace page

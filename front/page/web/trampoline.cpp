@@ -54,6 +54,14 @@ emscripten::val jsCallback(int32_t id) {
   return factory(fire, id);
 }
 
+emscripten::val jsPromiseCallback(int32_t id) {
+  static emscripten::val factory = emscripten::val::global("Function").new_(
+      std::string("fire"), std::string("id"),
+      std::string("return () => new Promise((resolve) => fire(id, resolve));"));
+  static emscripten::val fire = emscripten::val::module_property("pageFire");
+  return factory(fire, id);
+}
+
 }  // namespace page::web
 
 EMSCRIPTEN_BINDINGS(page_trampoline) { emscripten::function("pageFire", &page::web::pageFire); }
