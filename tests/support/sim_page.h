@@ -1,16 +1,16 @@
 #pragma once
-// A fresh simulated page for every test, so that no timer, element or
-// stored value leaks from one test into the next.
+// A fresh simulated page and fresh game-wide state for every test, so that
+// no timer, element, stored value, queued line or date leaks from one test
+// into the next.
 #include <gtest/gtest.h>
 
 #include "page/sim/sim.h"
-#include "speech/speech_manager.h"
+
+// Resets the simulated page and every global of the game.
+void resetGlobalState();
 
 class SimPageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    page::sim::reset();
-    speech::resetSpeechManager();  // its queue lived on the old page
-  }
-  void TearDown() override { page::sim::reset(); }
+  void SetUp() override { resetGlobalState(); }
+  void TearDown() override { resetGlobalState(); }
 };

@@ -139,26 +139,38 @@ struct Context {
 
 void renderLayer(const Json& layer, double offset, Context& c);
 
-void renderTone(const Json& j, double start, double dur, Context& c) {
-  Envelope env = envelopeOf(j, dur);
-  Sweep sweep{num(j, "freq", 440) * c.pitch, num(j, "to", num(j, "freq", 440)) * c.pitch, num(j, "shape", 1), dur};
-  std::string wave = j.value("wave", std::string("sine"));
-  double gain = num(j, "gain", 0.5);
-  double vibRate = 0, vibDepth = 0;
-  if (auto v = j.find("vibrato"); v != j.end()) {
-    vibRate = (*v)[0].get<double>();
-    vibDepth = (*v)[1].get<double>();
-  }
-  double drift = num(j, "drift", 0);  // random pitch wobble, cents
-  Filter filter(filterKind(j.value("filter", std::string("none"))), num(j, "q", 0.7));
-  Sweep cutoff{num(j, "cutoff", 2000), num(j, "cutoffTo", num(j, "cutoff", 2000)), 1, dur};
-  double phase = c.rng->uniform(), wob = 0;
+// Adds body(t) to every sample of the span [start, start + dur) that lies
+// inside the output; t is the time since the span began.
+template <typename Body>
+void addOverSpan(Context& c, double start, double dur, Body&& body) {
   auto first = static_cast<int64_t>(start * kRate);
   auto n = static_cast<int64_t>(dur * kRate);
   for (int64_t i = 0; i < n; ++i) {
     int64_t k = first + i;
     if (k < 0 || k >= static_cast<int64_t>(c.out->size())) continue;
     double t = static_cast<double>(i) / kRate;
+    (*c.out)[static_cast<size_t>(k)] += body(t);
+  }
+}
+
+// A layer's vibrato as {rate in Hz, depth in cents}; none is {0, 0}.
+std::pair<double, double> vibratoOf(const Json& j) {
+  auto v = j.find("vibrato");
+  if (v == j.end()) return {0, 0};
+  return {(*v)[0].get<double>(), (*v)[1].get<double>()};
+}
+
+void renderTone(const Json& j, double start, double dur, Context& c) {
+  Envelope env = envelopeOf(j, dur);
+  Sweep sweep{num(j, "freq", 440) * c.pitch, num(j, "to", num(j, "freq", 440)) * c.pitch, num(j, "shape", 1), dur};
+  std::string wave = j.value("wave", std::string("sine"));
+  double gain = num(j, "gain", 0.5);
+  auto [vibRate, vibDepth] = vibratoOf(j);
+  double drift = num(j, "drift", 0);  // random pitch wobble, cents
+  Filter filter(filterKind(j.value("filter", std::string("none"))), num(j, "q", 0.7));
+  Sweep cutoff{num(j, "cutoff", 2000), num(j, "cutoffTo", num(j, "cutoff", 2000)), 1, dur};
+  double phase = c.rng->uniform(), wob = 0;
+  addOverSpan(c, start, dur, [&](double t) {
     double f = sweep.at(t);
     if (vibDepth > 0) f *= std::pow(2.0, vibDepth * std::sin(2 * kPi * vibRate * t) / 1200);
     if (drift > 0) {
@@ -168,8 +180,8 @@ void renderTone(const Json& j, double start, double dur, Context& c) {
     phase += f / kRate;
     double s = oscillator(wave, phase, *c.rng);
     s = filter.process(s, cutoff.at(t));
-    (*c.out)[static_cast<size_t>(k)] += s * env.at(t) * gain;
-  }
+    return s * env.at(t) * gain;
+  });
 }
 
 void renderNoise(const Json& j, double start, double dur, Context& c) {
@@ -183,12 +195,7 @@ void renderNoise(const Json& j, double start, double dur, Context& c) {
   double flutter = num(j, "flutter", 0);  // slow random amplitude movement
   double flutterRate = num(j, "flutterRate", 3);
   double brown = 0, pinkA = 0, pinkB = 0, pinkC = 0, fl = 1, flTarget = 1, flStep = 0;
-  auto first = static_cast<int64_t>(start * kRate);
-  auto n = static_cast<int64_t>(dur * kRate);
-  for (int64_t i = 0; i < n; ++i) {
-    int64_t k = first + i;
-    if (k < 0 || k >= static_cast<int64_t>(c.out->size())) continue;
-    double t = static_cast<double>(i) / kRate;
+  addOverSpan(c, start, dur, [&](double t) {
     double w = c.rng->bipolar();
     double s = w;
     if (color == "brown") {
@@ -213,8 +220,8 @@ void renderNoise(const Json& j, double start, double dur, Context& c) {
       fl += (flTarget - fl) * (flutterRate * 4 / kRate);
       s *= fl;
     }
-    (*c.out)[static_cast<size_t>(k)] += s * env.at(t) * gain;
-  }
+    return s * env.at(t) * gain;
+  });
 }
 
 // Struck or rung bodies: inharmonic partials, each with its own decay.
@@ -226,24 +233,19 @@ void renderPartials(const Json& j, double start, double dur, Context& c) {
   double attack = std::max(1e-4, num(j, "attack", 0.001));
   double bend = num(j, "bend", 0);  // pitch glide in cents over the layer
   size_t count = ratios.size();
-  auto first = static_cast<int64_t>(start * kRate);
-  auto n = static_cast<int64_t>(dur * kRate);
   for (size_t p = 0; p < count; ++p) {
     double ratio = ratios[p].get<double>() * (1 + 0.004 * c.rng->bipolar());
     double amp = 1.0 / (1 + static_cast<double>(p) * num(j, "rolloff", 0.6));
     double pd = decay / (1 + static_cast<double>(p) * num(j, "damping", 0.5));
     double phase = c.rng->uniform();
-    for (int64_t i = 0; i < n; ++i) {
-      int64_t k = first + i;
-      if (k < 0 || k >= static_cast<int64_t>(c.out->size())) continue;
-      double t = static_cast<double>(i) / kRate;
+    addOverSpan(c, start, dur, [&](double t) {
       double f = base * ratio * std::pow(2.0, bend * t / std::max(dur, 1e-3) / 1200);
       phase += f / kRate;
       double e = std::min(1.0, t / attack) * std::exp(-t / pd);
       double left = dur - t;
       if (left < 0.005) e *= left / 0.005;
-      (*c.out)[static_cast<size_t>(k)] += std::sin(2 * kPi * phase) * e * amp * gain;
-    }
+      return std::sin(2 * kPi * phase) * e * amp * gain;
+    });
   }
 }
 
@@ -260,18 +262,9 @@ void renderVoice(const Json& j, double start, double dur, Context& c) {
   auto endVowels = vowel(j.value("vowelTo", j.value("vowel", std::string("a"))));
   std::vector<Filter> filters;
   for (size_t i = 0; i < vowels.size(); ++i) filters.emplace_back(Filter::Kind::bandpass, 6 + 2 * static_cast<double>(i));
-  double vibRate = 0, vibDepth = 0;
-  if (auto v = j.find("vibrato"); v != j.end()) {
-    vibRate = (*v)[0].get<double>();
-    vibDepth = (*v)[1].get<double>();
-  }
+  auto [vibRate, vibDepth] = vibratoOf(j);
   double phase = 0, roughLfo = 0;
-  auto first = static_cast<int64_t>(start * kRate);
-  auto n = static_cast<int64_t>(dur * kRate);
-  for (int64_t i = 0; i < n; ++i) {
-    int64_t k = first + i;
-    if (k < 0 || k >= static_cast<int64_t>(c.out->size())) continue;
-    double t = static_cast<double>(i) / kRate;
+  addOverSpan(c, start, dur, [&](double t) {
     double f = pitch.at(t);
     if (vibDepth > 0) f *= std::pow(2.0, vibDepth * std::sin(2 * kPi * vibRate * t) / 1200);
     if (rough > 0) {
@@ -290,8 +283,8 @@ void renderVoice(const Json& j, double start, double dur, Context& c) {
       double fc = (vowels[v].first + (endVowels[v].first - vowels[v].first) * x) * formantShift;
       mix += filters[v].process(src, fc) * vowels[v].second;
     }
-    (*c.out)[static_cast<size_t>(k)] += mix * env.at(t) * gain * 2;
-  }
+    return mix * env.at(t) * gain * 2;
+  });
 }
 
 void renderLayer(const Json& layer, double offset, Context& c) {
