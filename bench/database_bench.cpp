@@ -2,8 +2,8 @@
 // read from their embedded JSON files once when the game starts.
 #include <benchmark/benchmark.h>
 
-#include "core/database/game_database.h"
-#include "core/database/monster_document.h"
+#include "content/game_database.h"
+#include "content/monster_document.h"
 #include "core/embedded.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "timing.h"
 #include <cstdio>
 
-#include "core/database/game_database.h"
-#include "core/database/monster_document.h"
+#include "content/game_database.h"
+#include "content/monster_document.h"
 #include "core/embedded.h"
 
 using bench::msSince;

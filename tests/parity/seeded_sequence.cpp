@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/database/game_database.h"
-#include "core/database/monster_templates.h"
-#include "core/database/random_finds.h"
+#include "content/game_database.h"
+#include "content/monster_templates.h"
+#include "content/random_finds.h"
 #include "core/enum_names.h"
-#include "core/names.h"
+#include "content/names.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/ranges.h"

@@ -1,7 +1,7 @@
 #include "support/sim_page.h"
 
 #include "audio/sound_engine.h"
-#include "core/calendar.h"
+#include "content/calendar.h"
 #include "saves/key_value_store.h"
 #include "speech/speech_manager.h"
 #include "text/languages.h"

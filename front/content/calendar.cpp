@@ -1,4 +1,4 @@
-#include "core/calendar.h"
+#include "content/calendar.h"
 
 #include "core/enum_names.h"
 #include "core/random.h"

@@ -1,8 +1,8 @@
-#include "core/database/text_names.h"
+#include "content/text_names.h"
 
-#include "core/database/lookups.h"
-#include "core/database/monster_templates.h"
-#include "core/database/random_finds.h"
+#include "content/lookups.h"
+#include "content/monster_templates.h"
+#include "content/random_finds.h"
 #include "core/enum_names.h"
 #include "text/text.h"
 

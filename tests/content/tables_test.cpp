@@ -8,9 +8,9 @@
 #include <string>
 #include <tuple>
 
-#include "core/database/game_database.h"
-#include "core/database/json_fields.h"
-#include "core/database/lookups.h"
+#include "content/game_database.h"
+#include "core/json_fields.h"
+#include "content/lookups.h"
 #include "core/embedded.h"
 #include "core/enum_names.h"
 

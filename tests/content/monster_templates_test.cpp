@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/sound_bank.h"
-#include "core/database/monster_templates.h"
+#include "content/monster_templates.h"
 #include "core/enum_names.h"
 #include "core/random.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/database/tables.h"
+#include "content/tables.h"
 
 namespace db {
 

@@ -1,8 +1,8 @@
-#include "core/database/monster_document.h"
+#include "content/monster_document.h"
 
 #include <string>
 
-#include "core/database/json_fields.h"
+#include "core/json_fields.h"
 
 namespace db {
 

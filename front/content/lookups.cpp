@@ -1,4 +1,4 @@
-#include "core/database/lookups.h"
+#include "content/lookups.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/database/json_fields.h"
+#include "core/json_fields.h"
 
 #include <cmath>
 

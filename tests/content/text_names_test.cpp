@@ -2,11 +2,11 @@
 // the tables and templates hold has its text.
 #include <gtest/gtest.h>
 
-#include "core/database/game_database.h"
-#include "core/database/lookups.h"
-#include "core/database/monster_templates.h"
-#include "core/database/text_names.h"
-#include "database/fixed_draws.h"
+#include "content/game_database.h"
+#include "content/lookups.h"
+#include "content/monster_templates.h"
+#include "content/text_names.h"
+#include "content/fixed_draws.h"
 #include "text/languages.h"
 #include "text/text.h"
 

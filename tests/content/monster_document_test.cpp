@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/database/json_fields.h"
-#include "core/database/monster_document.h"
+#include "core/json_fields.h"
+#include "content/monster_document.h"
 #include "core/embedded.h"
 
 namespace {

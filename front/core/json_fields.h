@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/database/json_tree.h"
+#include "core/json_tree.h"
 #include "core/enum_names.h"
 
 namespace db {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/database/tables.h"
+#include "content/tables.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "core/names.h"
+#include "content/names.h"
 
 #include "core/random.h"
 

@@ -1,7 +1,7 @@
-#include "core/database/monster_templates.h"
+#include "content/monster_templates.h"
 
-#include "core/database/json_fields.h"
-#include "core/database/monster_document.h"
+#include "core/json_fields.h"
+#include "content/monster_document.h"
 #include "core/embedded.h"
 
 namespace db {

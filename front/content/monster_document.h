@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/database/monster_rows.h"
+#include "content/monster_rows.h"
 
 namespace db {
 

@@ -2,9 +2,9 @@
 // spoken elapsed time.
 #include <gtest/gtest.h>
 
-#include "core/calendar.h"
+#include "content/calendar.h"
 #include "core/random.h"
-#include "database/fixed_draws.h"
+#include "content/fixed_draws.h"
 #include "text/languages.h"
 
 namespace {

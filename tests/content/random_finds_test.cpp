@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "core/database/random_finds.h"
+#include "content/random_finds.h"
 #include "core/random.h"
-#include "database/fixed_draws.h"
+#include "content/fixed_draws.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/database/random_finds.h"
+#include "content/random_finds.h"
 
-#include "core/database/game_database.h"
+#include "content/game_database.h"
 #include "core/random.h"
 
 namespace db {

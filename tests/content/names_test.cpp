@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/names.h"
+#include "content/names.h"
 #include "core/random.h"
-#include "database/fixed_draws.h"
+#include "content/fixed_draws.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/database/json_tree.h"
+#include "core/json_tree.h"
 
 #include <deque>
 #include <unordered_map>

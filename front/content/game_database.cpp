@@ -1,8 +1,8 @@
-#include "core/database/game_database.h"
+#include "content/game_database.h"
 
 #include <string>
 
-#include "core/database/json_fields.h"
+#include "core/json_fields.h"
 #include "core/embedded.h"
 
 namespace db {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/database/tables.h"
+#include "content/tables.h"
 #include "core/enums.h"
 
 namespace db {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/database/game_database.h"
+#include "content/game_database.h"
 
 namespace db {
 
