@@ -38,6 +38,12 @@ template <typename E>
 struct EnumTraits {
   static const EnumTable& table();
 };
+// Each enumeration's table is made in core/enum_tables.cpp.
+#define AV_ENUM_TRAITS(Type, saved, flags) \
+  template <>                              \
+  const EnumTable& EnumTraits<Type>::table();
+AV_ENUMERATIONS(AV_ENUM_TRAITS)
+#undef AV_ENUM_TRAITS
 
 // Every enumeration's table, in declaration order.
 const std::vector<const EnumTable*>& allEnums();

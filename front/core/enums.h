@@ -4,1412 +4,1344 @@
 // identifiers and some member names are text keys, so names are spelled as
 // they have always been (misspellings included) and gaps stay gaps.
 // Names and numbers convert both ways through core/enum_names.h.
+//
+// Each enumeration is written once, as the list of its members below; the
+// enum class and its table of names (core/enum_tables.cpp) are both made
+// from that list, so the two cannot drift apart.
 #include <cstdint>
 #include <type_traits>
 
-// bit flags, saved
-enum class EffectFamily : int32_t {
-  None = 0,
-  Damage = 2,
-  AreaEffect = 4,
-  Buff = 8,
-  Debuff = 16,
-  Healing = 32,
-  RaiseDead = 64,
-  Reattach = 128,
-  Size = 256,
-};
-
-// saved
-enum class AbilityType : int32_t {
-  None = 0,
-  Active = 1,
-  Passive = 2,
-};
-
-// saved
-enum class AbilityActivation : int32_t {
-  None = 0,
-  AfterAttack = 1,
-  OnAttack = 2,
-  OnHit = 3,
-  OnStruck = 4,
-  OnMove = 5,
-  OnCast = 6,
-  AfterCast = 7,
-  BeforeAttack = 8,
-  OnAction = 9,
-  BeforeCompletionCheck = 10,
-};
-
-// saved
-enum class AbilityClass : int32_t {
-  None = 0,
-  Magic = 1,
-  Technique = 2,
-};
-
-// saved
-enum class UsableIn : int32_t {
-  None = 0,
-  All = 1,
-  CombatOnly = 2,
-  OutsideCombatOnly = 3,
-};
-
-// saved
-enum class AbilityId : int32_t {
-  None = 0,
-  Flurry = 1,
-  DoubleAttack = 2,
-  Grow = 3,
-  Shrink = 4,
-  Lightning = 5,
-  Heal = 6,
-  Harm = 7,
-  ReAttach = 8,
-  CriticalHit = 9,
-  SneakAttack = 10,
-  Hide = 11,
-  DrawCard = 12,
-  ReadFortune = 13,
-  SubDivide = 14,
-  Observe = 15,
-  MultiShot = 16,
-  TrueShot = 17,
-  Reincarnate = 18,
-  Polymorph = 19,
-  Charm = 20,
-  SummonBones = 21,
-  IceBlast = 22,
-  BanishUndead = 23,
-  SenseSecrets = 24,
-  FireBolt = 25,
-  SummonAnimal = 26,
-  Regeneration = 27,
-  Grapple = 28,
-  HeadButt = 29,
-  Bash = 30,
-  GrappleDisarm = 31,
-  Disarm = 32,
-  Whirlwind = 33,
-  Leap = 34,
-  Rage = 35,
-  MonkFocus = 36,
-  Combo = 37,
-  ThrowEnemy = 38,
-  BreakLimb = 39,
-  Protect = 40,
-  Smite = 41,
-  BardSleep = 42,
-  BardCharm = 43,
-  BattleSong = 44,
-  BardRegen = 45,
-  Confusion = 46,
-  Sleep = 47,
-  Berzerk = 48,
-  Haste = 49,
-  Web = 50,
-  RockFall = 51,
-  Surge = 52,
-  BreatheFire = 53,
-  Combine = 54,
-  Curse = 55,
-  AnimalForm = 56,
-  ShapeChange = 57,
-  ShapeChangePassive = 58,
-  AnalyzeMixture = 59,
-  PracticedHand = 60,
-  Catalysis = 61,
-  InvertMixture = 62,
-  VolatileFlask = 63,
-  Distill = 64,
-  LocateSecret = 65,
-};
-
-// saved
-enum class BattleActionType : int32_t {
-  None = 0,
-  Wait = 1,
-  Attack = 2,
-  Defend = 3,
-  Use = 4,
-  Flee = 5,
-  Get = 6,
-  Throw = 7,
-  Stand = 8,
-  DesperateAttack = 9,
-  Cast = 10,
-  Tech = 11,
-};
-
-// saved
-enum class BattleActionSubType : int32_t {
-  None = 0,
-  Heal = 1,
-  Buff = 2,
-  Debuff = 3,
-  Damage = 4,
-  Raise = 5,
-};
-
-// saved
-enum class BodyPosition : int32_t {
-  Standing = 0,
-  Sitting = 1,
-  Prone = 2,
-  Flying = 3,
-};
-
-// saved
-enum class Gender : int32_t {
-  Neutral = 0,
-  Male = 1,
-  Female = 2,
-};
-
-// saved
-enum class VoiceSet : int32_t {
-  Voice1 = 1,
-  Voice2 = 2,
-};
-
-// transient
-enum class WeaponPick : int32_t {
-  Any = 0,
-  Best = 1,
-  Worst = 2,
-  NoBody = 3,
-};
-
-// saved
-enum class CreatureType : int32_t {
-  Unspecified = 0,
-  Humanoid = 1,
-  Animal = 2,
-  Dragon = 3,
-  Slime = 4,
-  Insect = 5,
-  Fungus = 6,
-  Plant = 7,
-  Elemental = 8,
-};
-
-// saved
-enum class Stance : int32_t {
-  None = 0,
-  Defensive = 1,
-  Offensive = 2,
-};
-
-// transient
-enum class OutfitKind : int32_t {
-  Full = 0,
-  ArmorOnly = 1,
-  WeaponOnly = 2,
-};
-
-// saved
-enum class ChallengeType : int32_t {
-  None = 0,
-  Weak = 1,
-  Normal = 2,
-  Strong = 3,
-  Boss = 4,
-  MajorEncounter = 5,
-};
-
-// saved
-enum class WorldLocation : int32_t {
-  Nowhere = 0,
-  World = 1,
-  Dungeon = 2,
-  Afterlife = 3,
-};
-
-// saved
-enum class UndeadType : int32_t {
-  None = 0,
-  Zombie = 1,
-  Skeleton = 2,
-  Ghost = 3,
-};
-
-// saved
-enum class Personality : int32_t {
-  None = 0,
-  Random = 1,
-  Aggressive = 2,
-  Defensive = 3,
-  Evil = 4,
-  Bloodthirsty = 5,
-};
-
-// saved
-enum class BattleRow : int32_t {
-  Front = 0,
-  Back = 1,
-};
-
-// transient
-enum class TargetBy : int32_t {
-  Random = 0,
-  BiggestThreat = 1,
-  LeastThreat = 2,
-  MostHP = 3,
-  LeastHP = 4,
-  MostMass = 5,
-  LeastMass = 6,
-  MostInjury = 7,
-  LeastInjury = 8,
-};
-
-// transient
-enum class KnockState : int32_t {
-  None = 0,
-  Standing = 1,
-  KnockedOver = 2,
-  KnockedAirborne = 3,
-  Thrown = 4,
-};
-
-// saved
-enum class HardnessType : int32_t {
-  None = 0,
-  Static = 1,
-  BasedOnSkin = 2,
-};
-
-// saved
-enum class Month : int32_t {
-  FrostCrow = 0,
-  EarthMist = 1,
-  SilverDew = 2,
-  IronStone = 3,
-  WhisperSpirit = 4,
-};
-
-// transient
-enum class HitResult : int32_t {
-  Miss = 0,
-  Hit = 1,
-  Absorbed = 2,
-  Deflected = 3,
-  Dodged = 4,
-  Blocked = 5,
-};
-
-// saved
-enum class ActivationType : int32_t {
-  None = 0,
-  Frequency = 1,
-  OnHit = 2,
-  OnAttack = 3,
-  OnTarget = 4,
-  OnCast = 5,
-  Constant = 6,
-};
-
-// saved
-enum class WeaponCondition : int32_t {
-  None = 0,
-  ZombieRot = 1,
-  Poison = 2,
-  Petrify = 3,
-  ShapeChange = 4,
-};
-
-// saved
-enum class DamageCause : int32_t {
-  None = 0,
-  Attacker = 1,
-  Spell = 2,
-  Item = 3,
-};
-
-// saved
-enum class DeathBy : int32_t {
-  None = 0,
-  Condition = 1,
-  Battle = 2,
-  Spell = 3,
-};
-
-// transient
-enum class AdjacentCell : int32_t {
-  Block = 0,
-  Hall = 1,
-  Room = 2,
-  Door = 3,
-};
-
-// saved
-enum class DungeonBranchType : int32_t {
-  Main = 0,
-  GoblinStronghold = 1,
-  OldMineWorks = 2,
-  AlyssandriaOssuary = 3,
-  WallsOfNature = 4,
-  OgmoksMound = 5,
-  Neverkeep = 6,
-  GatesOfAlyssandria = 7,
-};
-
-// transient
-enum class RandomItemType : int32_t {
-  None = 0,
-  Weapon = 1,
-  Armor = 2,
-  Potion = 3,
-  Scroll = 4,
-  Ammunition = 5,
-};
-
-// saved
-enum class EncounterType : int32_t {
-  None = 0,
-  Lair = 1,
-  Quest = 2,
-  MajorEncounter = 3,
-  Rescue = 4,
-  TownBattle = 5,
-  FinalBattle = 6,
-};
-
-// saved
-enum class LocationType : int32_t {
-  None = 0,
-  StairDown = 1,
-  Random = 2,
-  StairUp = 3,
-  AnyRoom = 4,
-};
-
-// saved
-enum class SpecialEncounter : int32_t {
-  None = 0,
-  MirrorEncounter = 1,
-  FinalBattle = 2,
-};
-
-// transient
-enum class OneCharAnswer : int32_t {
-  None = 0,
-  Yes = 1,
-  No = 2,
-  Male = 3,
-  Female = 4,
-};
-
-// transient
-enum class OneCharKind : int32_t {
-  None = 0,
-  YesNo = 1,
-  MaleFemale = 2,
-};
-
-// transient
-enum class DialogResult : int32_t {
-  None = 0,
-  Cancelled = 1,
-};
-
-// transient
-enum class ShopMode : int32_t {
-  None = 0,
-  Buy = 1,
-  Sell = 2,
-  Identify = 3,
-};
-
-// transient
-enum class TownLeaveState : int32_t {
-  None = 0,
-  LeavingDown = 1,
-  LeavingUp = 2,
-};
-
-// transient
-enum class MenuState : int32_t {
-  None = 0,
-  InDropMode = 1,
-};
-
-// transient
-enum class ObjectType : int32_t {
-  None = 0,
-  Actor = 1,
-  Item = 2,
-  ListActor = 3,
-  ListItem = 4,
-};
-
-// transient
-enum class NamePartType : int32_t {
-  C = 0,
-  V = 1,
-  Beginning = 2,
-  Ending = 3,
-};
-
-// transient
-enum class NameFamily : int32_t {
-  Good = 0,
-  Evil = 1,
-  Place = 2,
-};
-
-// saved
-enum class ItemType : int32_t {
-  None = 0,
-  Clothing = 1,
-  Armor = 2,
-  Weapon = 3,
-  Treasure = 4,
-  Expendible = 5,
-  Ammunition = 6,
-  Corpse = 7,
-  BodyPart = 8,
-  SpecialHead = 9,
-  SpecialLimb = 10,
-  ThrowingWeapon = 11,
-  SpecialTreasure = 12,
-  EquippedItems = 13,
-  Bone = 14,
-  Shield = 15,
-  KeyItems = 16,
-};
-
-// saved
-enum class StackType : int32_t {
-  None = 0,
-  HealingPotion = 1,
-  ZombieRotPotion = 2,
-  Arrow = 3,
-  Rock = 4,
-  ScrollIdentify = 5,
-  ScrollHeal = 6,
-  ScrollHarm = 7,
-  ScrollLightning = 8,
-  ScrollGrow = 9,
-  ScrollShrink = 10,
-  ScrollReattach = 11,
-  ScrollLocateSecret = 12,
-  ScrollReincarnate = 13,
-  ScrollIceBlast = 14,
-  ScrollCharm = 15,
-  ScrollFireBolt = 16,
-  ScrollPolymorph = 17,
-  ScrollRegeneration = 18,
-  ScrollSummonSkeleton = 19,
-  ScrollSummonAnimal = 20,
-  ScrollBanishUndead = 21,
-  CurePoisonPotion = 22,
-  CurePetrifyPotion = 23,
-  MagicPotion = 24,
-  ScrollBerzerk = 25,
-  ScrollBlizzard = 26,
-  ScrollConfusion = 27,
-  ScrollCurse = 28,
-  ScrollDistract = 29,
-  ScrollEmpower = 30,
-  ScrollEnfeeble = 31,
-  ScrollEnlighten = 32,
-  ScrollFocus = 33,
-  ScrollHaste = 34,
-  ScrollMystify = 35,
-  ScrollParalyze = 36,
-  ScrollPetrify = 37,
-  ScrollRayOfDestruction = 38,
-  ScrollRockFall = 39,
-  ScrollSilence = 40,
-  ScrollSleep = 41,
-  ScrollSurge = 42,
-  ScrollUnholyLight = 43,
-  ScrollWeb = 44,
-  ScrollSlow = 45,
-  AcidFlask = 46,
-  ChestKey = 47,
-  CureLycanthropyPotion = 48,
-};
-
-// saved
-enum class WeaponType : int32_t {
-  None = 0,
-  Knife = 1,
-  Dagger = 2,
-  Club = 3,
-  Staff = 4,
-  Sword = 5,
-  ShortSword = 6,
-  LargeClub = 7,
-  LongSword = 8,
-  ShortBow = 9,
-  LongBow = 10,
-  Arrow = 11,
-  Rock = 12,
-  Sling = 13,
-  StaffSling = 14,
-  Spear = 15,
-  Whip = 16,
-  ChainWhip = 17,
-  BroadSword = 18,
-  BastardSword = 19,
-  Claymore = 20,
-  Falchion = 21,
-  Scimitar = 22,
-  KnightsSword = 23,
-  Baselard = 24,
-  Xiphos = 25,
-  GreatSword = 26,
-  HandAxe = 27,
-  BattleAxe = 28,
-  Hammer = 29,
-  WarHammer = 30,
-  Maul = 31,
-  Mace = 32,
-  Flail = 33,
-  MorningStar = 34,
-  BallAndChain = 35,
-  GreatAxe = 36,
-  ShortSling = 37,
-  Stiletto = 38,
-  Dart = 39,
-};
-
-// saved
-enum class ArmorType : int32_t {
-  None = 0,
-  Tunic = 1,
-  Leggings = 2,
-  Boots = 3,
-  Belt = 4,
-  Gloves = 5,
-  Helmet = 6,
-  Shield = 7,
-  BreastPlate = 8,
-  LoinCloth = 9,
-  Cap = 10,
-  Hat = 11,
-  Sleeves = 12,
-  Brigandine = 13,
-  Buckler = 14,
-};
-
-// transient
-enum class ArmorConstruction : int32_t {
-  None = 0,
-  Chain = 1,
-  Scale = 2,
-  Hide = 3,
-};
-
-// saved
-enum class PerkStat : int32_t {
-  None = 0,
-  Sharpness = 1,
-  Density = 2,
-  Accuracy = 3,
-  WeaponSpeed = 4,
-  Hardness = 5,
-  Worth = 6,
-  Durability = 7,
-  Strength = 8,
-  Coordination = 9,
-  Creativity = 10,
-  Fortune = 11,
-  HpMax = 12,
-  MpMax = 13,
-  Intelligence = 14,
-  Fitness = 15,
-  Speed = 16,
-  Swords = 17,
-};
-
-// transient
-enum class PerkType : int32_t {
-  None = 0,
-  PlayerStat = 1,
-  WeaponStat = 2,
-  Skill = 3,
-  HP = 4,
-  MP = 5,
-};
-
-// saved
-enum class PerkNameType : int32_t {
-  None = 0,
-  PrefixPossessive = 1,
-  PrefixDescriptive = 2,
-  Suffix = 3,
-};
-
-// saved
-enum class SpecialItemId : int32_t {
-  None = 0,
-  GoblinCard = 1,
-};
-
-// bit flags, saved
-enum class JobFamily : int32_t {
-  None = 0,
-  Melee = 2,
-  Magic = 4,
-  Attacking = 8,
-  Defending = 16,
-  Rare = 32,
-};
-
-// saved
-enum class StatType : int32_t {
-  None = 0,
-  Strength = 1,
-  Intelligence = 2,
-  Coordination = 3,
-  Creativity = 4,
-  Fitness = 5,
-  Speed = 6,
-  Morality = 7,
-  HpMaximum = 8,
-  MpMaximum = 9,
-  Fortune = 10,
-};
-
-// saved
-enum class JobType : int32_t {
-  None = 0,
-  All = 1,
-  Fighter = 2,
-  Mage = 3,
-  Healer = 4,
-  Shaman = 5,
-  Thief = 6,
-  FortuneTeller = 7,
-  Wanderer = 8,
-  Ranger = 9,
-  Necromancer = 10,
-  Adventurer = 11,
-  Druid = 12,
-  Trickster = 13,
-  Brawler = 14,
-  Bard = 15,
-  Monk = 16,
-  Barbarian = 17,
-  Assassin = 18,
-  Alchemist = 19,
-  Paladin = 20,
-};
-
-// saved
-enum class SkillType : int32_t {
-  None = 0,
-  Simple = 1,
-  DaggersAndKnives = 2,
-  Swords = 3,
-  Axes = 4,
-  ClubsAndHammers = 5,
-  Staves = 6,
-  LargeSwords = 7,
-  LargeAxes = 8,
-  LargeClubsAndHammers = 9,
-  Slings = 10,
-  Archery = 11,
-  Crossbows = 12,
-  MartialArts = 13,
-  DoubleAttack = 14,
-  PickLocks = 15,
-  DetectSecrets = 16,
-  Throw = 17,
-  Dodge = 18,
-  Alteration = 19,
-  Evocation = 20,
-  Rejuvenation = 21,
-  Desecration = 22,
-  LightArmor = 23,
-  Bucklers = 24,
-  Shields = 25,
-  LargeShields = 26,
-  LeatherArmor = 27,
-  ChainArmor = 28,
-  ScaleArmor = 29,
-  PlateArmor = 30,
-  Flurry = 31,
-  Grow = 32,
-  Shrink = 33,
-  Heal = 34,
-  Harm = 35,
-  Reattach = 36,
-  Lightning = 37,
-  CriticalHit = 38,
-  Hide = 39,
-  SneakAttack = 40,
-  Clairvoyance = 41,
-  Spears = 42,
-  Observe = 43,
-  MultiShot = 44,
-  TrueShot = 45,
-  SummonBones = 46,
-  IceBlast = 47,
-  BanishUndead = 48,
-  Whips = 49,
-  Flails = 50,
-  SenseSecrets = 51,
-  FireBolt = 52,
-  SummonAnimal = 53,
-  Regeneration = 54,
-  Charm = 55,
-  Polymorph = 56,
-  Sleep = 57,
-  Paralyze = 58,
-  Lullaby = 59,
-  Silence = 60,
-  Petrify = 61,
-  Confusion = 62,
-  Curse = 63,
-  Berzerk = 64,
-  Slow = 65,
-  Web = 66,
-  Enfeeble = 67,
-  Mystify = 68,
-  Distract = 69,
-  Passify = 70,
-  Reflect = 71,
-  Haste = 72,
-  Empower = 73,
-  Enlighten = 74,
-  Inspire = 75,
-  MagicFocus = 76,
-  MonkFocus = 77,
-  ShortSwords = 78,
-  HideArmor = 79,
-  Grapple = 80,
-  HeadButt = 81,
-  Bash = 82,
-  Disarm = 83,
-  GrabWeapon = 84,
-  Whirlwind = 85,
-  Leap = 86,
-  Rage = 87,
-  MacesAndFlails = 88,
-  Unarmed = 89,
-  Combo = 90,
-  ThrowEnemy = 91,
-  Break = 92,
-  IronSkin = 93,
-  Protect = 94,
-  Smite = 95,
-  Assassinate = 96,
-  BardSleep = 97,
-  BardCharm = 98,
-  BattleSong = 99,
-  BardRegen = 100,
-  Instruments = 101,
-  DualWield = 102,
-  Blizzard = 103,
-  RayOfDestruction = 104,
-  UnholyLight = 105,
-  RockFall = 106,
-  Surge = 107,
-  AnimalForm = 108,
-  Alchemy = 109,
-};
-
-// saved
-enum class MajorArcana : int32_t {
-  None = 0,
-  TheFool = 1,
-  TheMagician = 2,
-  TheHighPriestess = 3,
-  TheEmpress = 4,
-  TheEmperor = 5,
-  TheHierophant = 6,
-  TheLovers = 7,
-  TheChariot = 8,
-  TheStrength = 9,
-  TheHermit = 10,
-  TheWheelOfFortune = 11,
-  TheJustice = 12,
-  TheHangedMan = 13,
-  TheDeath = 14,
-  TheTemperance = 15,
-  TheDevil = 16,
-  TheTower = 17,
-  TheStar = 18,
-  TheMoon = 19,
-  TheSun = 20,
-  TheJudgement = 21,
-  TheWorld = 22,
-};
-
-// saved
-enum class MinorArcana : int32_t {
-  None = 0,
-  Ace = 1,
-  Two = 2,
-  Three = 3,
-  Four = 4,
-  Five = 5,
-  Six = 6,
-  Seven = 7,
-  Eight = 8,
-  Nine = 9,
-  Ten = 10,
-  Page = 11,
-  Knight = 12,
-  Queen = 13,
-  King = 14,
-};
-
-// saved
-enum class TarotSuit : int32_t {
-  None = 0,
-  Wands = 1,
-  Cups = 2,
-  Swords = 3,
-  Coins = 4,
-};
-
-// saved
-enum class MagicType : int32_t {
-  Nothing = 0,
-  Grow = 1,
-  Shrink = 2,
-  Lightning = 3,
-  Heal = 4,
-  Harm = 5,
-  Reattach = 6,
-  Identify = 7,
-  LocateSecret = 8,
-  Reincarnate = 9,
-  Polymorph = 10,
-  Charm = 11,
-  IceBlast = 12,
-  BanishUndead = 13,
-  FireBolt = 14,
-  SummonAnimal = 15,
-  Regeneration = 16,
-  SummonSkeleton = 17,
-  Sleep = 18,
-  Courage = 19,
-  Sooth = 20,
-  Paralyze = 21,
-  Silence = 22,
-  Petrify = 23,
-  Confusion = 24,
-  Curse = 25,
-  Berzerk = 26,
-  Slow = 27,
-  Web = 28,
-  Enfeeble = 29,
-  Mystify = 30,
-  Distract = 31,
-  Passify = 32,
-  Reflect = 33,
-  Haste = 34,
-  Empower = 35,
-  Enlighten = 36,
-  Inspire = 37,
-  Focus = 38,
-  Blizzard = 39,
-  RayOfDestruction = 40,
-  UnholyLight = 41,
-  RockFall = 42,
-  Surge = 43,
-};
-
-// saved
-enum class SpellEffectType : int32_t {
-  None = 0,
-  Strength = 1,
-  Mass = 2,
-  Size = 3,
-  Coordination = 4,
-  Intelligence = 5,
-  Creativity = 6,
-  Fitness = 7,
-  Speed = 8,
-  Morality = 9,
-  Poison = 10,
-  Confusion = 11,
-  Disease = 12,
-  Bezerk = 13,
-  Sleep = 14,
-  Paralyze = 15,
-  ZombieRot = 16,
-  Hidden = 17,
-  Multiplied = 18,
-  Polymorphed = 19,
-  Charmed = 20,
-  Regeneration = 21,
-  Sooth = 22,
-  Silence = 23,
-  Petrify = 24,
-  Curse = 25,
-  Berzerk = 26,
-  Slow = 27,
-  Web = 28,
-  Enfeeble = 29,
-  Mystify = 30,
-  Distract = 31,
-  Pacify = 32,
-  Reflect = 33,
-  Haste = 34,
-  Empower = 35,
-  Enlighten = 36,
-  Inspire = 37,
-  Focus = 38,
-  MonkFocus = 39,
-  Grapple = 40,
-  Rage = 41,
-  Protect = 42,
-  BattleSong = 43,
-  Combine = 44,
-  CountDown = 45,
-  Primed = 46,
-  Stasis = 47,
-  ShapeChange = 48,
-  Lycanthropy = 49,
-};
-
-// saved
-enum class Disposition : int32_t {
-  Unknown = 0,
-  Beneficial = 1,
-  Harmful = 2,
-  Neutral = 3,
-};
-
-// saved
-enum class SpellSchool : int32_t {
-  General = 0,
-  Alteration = 1,
-  Evoking = 2,
-  Rejuvination = 3,
-  Desecration = 4,
-  Nature = 5,
-  Transmutation = 6,
-  Illusion = 7,
-  Necromancy = 8,
-  Elemental = 9,
-};
-
-// saved
-enum class Element : int32_t {
-  None = 0,
-  Fire = 1,
-  Earth = 2,
-  Sky = 3,
-  Water = 4,
-  Life = 5,
-  Death = 6,
-  Holy = 7,
-  Unholy = 8,
-  Ice = 9,
-};
-
-// saved
-enum class WorksOn : int32_t {
-  None = 0,
-  All = 1,
-  Actors = 2,
-  Items = 3,
-};
-
-// saved
-enum class MakeUp : int32_t {
-  None = 0,
-  Metal = 1,
-  Fabric = 2,
-  Mineral = 3,
-  Glass = 4,
-  Organic = 5,
-  Wood = 6,
-  Bone = 7,
-  Scale = 8,
-  Leather = 9,
-};
-
-// saved
-enum class MaterialType : int32_t {
-  None = 0,
-  Iron = 1,
-  Copper = 2,
-  Bronze = 3,
-  Silver = 4,
-  Rosewood = 5,
-  Leather = 6,
-  Carnelian = 7,
-  Basalt = 8,
-  Ryolite = 9,
-  Granite = 10,
-  Quartz = 11,
-  Obsidian = 12,
-  Thread = 13,
-  Sapphire = 14,
-  Ruby = 15,
-  Ironwood = 16,
-  Ash = 17,
-  Blackwood = 18,
-  Larch = 19,
-  Teak = 20,
-  Steel = 21,
-  BlackforgeSteel = 22,
-  Mithril = 23,
-  Orsolite = 24,
-  Alabaster = 25,
-};
-
-// transient
-enum class MenuType : int32_t {
-  None = 0,
-  Main = 1,
-  Equipment = 2,
-  Inventory = 3,
-  Battle = 4,
-  EquipmentSelect = 5,
-  BattleEnemy = 6,
-  PickUp = 7,
-  Drop = 8,
-  Examine = 9,
-  Throw = 10,
-  ThrowTarget = 11,
-  BattlePickUp = 12,
-  BattleEquip = 13,
-  BattleEquipItem = 14,
-  Flee = 15,
-  BattleMagic = 16,
-  BattleCast = 17,
-  Options = 18,
-  Tech = 19,
-  TechUse = 20,
-  CharacterCreationMain = 21,
-  CharacterCreationChooseRace = 22,
-  CharacterCreationChooseJob = 23,
-  ItemUse = 24,
-  KeyItems = 25,
-  SpellMenuStage = 26,
-  CharactersWithMagic = 27,
-  ChooseMagicSchool = 28,
-  MagicOutsideCombat = 29,
-  ChooseMagicTarget = 30,
-  CastMagic = 31,
-  CharacterStatus = 32,
-  CharacterDetails = 33,
-  CharacterDetailsMain = 34,
-  CharacterJobList = 35,
-  CharacterJobMain = 36,
-  CharacterAbilitiesList = 37,
-  CharacterAbilitiesSelect = 38,
-  QuestList = 39,
-  BrowseHighScores = 40,
-  DungeonCreationMenu = 41,
-  CharacterSkillSelect = 42,
-  CharacterSkillSpend = 43,
-  ViewScore = 44,
-  SelectSecondJob = 45,
-  AmmoSelect = 46,
-  AmmoSelectOneShot = 47,
-  AbilityMenuStage = 48,
-  ShopMain = 49,
-  ShopBuy = 50,
-  ShopSell = 51,
-  ShopSteal = 52,
-  ChooseBranch = 53,
-  ContextMenu = 54,
-  ChooseItemToIdentify = 55,
-  CompareCharacter = 57,
-  CharacterCreationChooseVoice = 58,
-  ChestForce = 59,
-  OublietteBoon = 61,
-  OublietteClimb = 62,
-  LoadList = 64,
-  NewGame = 65,
-  Gestures = 66,
-};
-
-// saved
-enum class GameMode : int32_t {
-  Campaign = 0,
-  Oubliette = 1,
-  Velmound = 2,
-};
-
-// saved
-enum class MonsterType : int32_t {
-  Unspecified = 0,
-  Human = 1,
-  Goblin = 2,
-  Dragon = 3,
-  Wolf = 4,
-  Orc = 5,
-  Ogre = 6,
-  DireWolf = 7,
-  RockGuardian = 8,
-  Slime = 9,
-  Slime2 = 10,
-  Elf = 11,
-  HalfElf = 12,
-  GiantRat = 13,
-  Kobold = 14,
-  Gnome = 15,
-  Dwarf = 16,
-  Gnoll = 17,
-  Worg = 18,
-  Bat = 19,
-  Giant = 20,
-  Bear = 21,
-  Snake = 22,
-  Spider = 23,
-  Troll = 24,
-  DireRat = 25,
-  DireBear = 26,
-  DireBat = 27,
-  HalfOrc = 28,
-  HalfGiant = 29,
-  Faerie = 30,
-  Changeling = 31,
-  Spriggan = 32,
-  Halfling = 33,
-  Imp = 34,
-  Bugbear = 35,
-  Cockatrice = 36,
-  Dryad = 37,
-  Ettin = 38,
-  ShriekerMushroom = 39,
-  TentacleMushroom = 40,
-  TermianBat = 41,
-  CorpseWebSpider = 42,
-  SeekerSnake = 43,
-  LesserAirElemental = 44,
-  AirElemental = 45,
-  GreaterAirElemental = 46,
-  LesserFireElemental = 47,
-  FireElemental = 48,
-  GreaterFireElemental = 49,
-  LesserWaterElemental = 50,
-  WaterElemental = 51,
-  GreaterWaterElemental = 52,
-  LesserEarthElemental = 53,
-  EarthElemental = 54,
-  GreaterEarthElemental = 55,
-  Harpy = 56,
-  Hobgoblin = 57,
-  Lizardfolk = 58,
-  AirMephit = 59,
-  Minotaur = 60,
-  Nymph = 61,
-  Aasimar = 62,
-  Tiefling = 63,
-  Satyr = 64,
-  Stirge = 65,
-  Primative = 66,
-  Alyssa = 67,
-  Ratkin = 68,
-  Wererat = 69,
-  Hermit = 70,
-};
-
-// saved
-enum class GroupType : int32_t {
-  None = 0,
-  Friendly = 1,
-  Evil = 2,
-  EvilHumanoid = 3,
-  IsolatedHumanoid = 4,
-  AnimalK9 = 5,
-  EvilAnimal = 6,
-  MythicBeast = 7,
-  MythicSynthetic = 8,
-  Insect = 9,
-  Fungus = 10,
-  Elemental = 11,
-};
-
-// saved
-enum class BodyType : int32_t {
-  Unspecified = 0,
-  Humanoid = 1,
-  Dragon = 2,
-  AnimalFourLegs = 3,
-  Slime = 4,
-  Avian = 5,
-  Arachnid = 6,
-  Serpent = 7,
-  AnimalFourLegsClaws = 8,
-  HumanoidFlying = 9,
-  FlightlessAvaian = 10,
-  Humanoid2Heads = 11,
-  Mushroom = 12,
-  MushroomWithArms = 13,
-  Elemental = 14,
-  HumanoidWithHorns = 15,
-  HumanoidWithTail = 16,
-  HumanoidWinged = 17,
-};
-
-// saved
-enum class Classification : int32_t {
-  None = 0,
-  Slime = 1,
-  Humanoid = 2,
-  Dragon = 3,
-  Construct = 4,
-  Animal = 5,
-  Insect = 6,
-  Fungus = 7,
-  Elemental = 8,
-};
-
-// saved
-enum class NameType : int32_t {
-  None = 0,
-  HumanGood = 1,
-  HumanEvil = 2,
-  Goblin = 3,
-  Orc = 4,
-  Ogre = 5,
-  AnimalK9 = 6,
-  Dragon = 7,
-  WeaponSlash = 8,
-  WeaponPierce = 9,
-  WeaponCrush = 10,
-  WeaponRanged = 11,
-};
-
-// saved
-enum class BodyPartType : int32_t {
-  None = 0,
-  Limb = 1,
-  Torso = 2,
-  Digit = 3,
-  Organ = 4,
-  Bone = 5,
-  Head = 6,
-};
-
-// saved
-enum class WearType : int32_t {
-  None = 0,
-  Torso = 1,
-  Head = 2,
-  Hands = 3,
-  Fingers = 4,
-  Legs = 5,
-  Feet = 6,
-  Toes = 7,
-  Tail = 8,
-  Waist = 9,
-  Arms = 10,
-};
-
-// bit flags, saved
-enum class BodyLocation : int32_t {
-  Random = 0,
-  Head = 2,
-  Torso = 4,
-  Left = 8,
-  Right = 16,
-  LowerLeft = 32,
-  LowerRight = 64,
-  Upper = 128,
-  Mid = 256,
-  Lower = 512,
-  None = 1024,
-};
-
-// saved
-enum class PieceType : int32_t {
-  None = 0,
-  Half = 1,
-  Guard = 2,
-  Pommel = 3,
-  Blade = 4,
-  Point = 5,
-  Cap = 6,
-  Head = 7,
-  Stich = 8,
-  Decoration = 9,
-  Defense = 10,
-  Shaft = 11,
-  Balance = 12,
-};
-
-// saved
-enum class CheatId : int32_t {
-  None = 0,
-  Drunkard = 1,
-};
-
-// saved
-enum class QuestType : int32_t {
-  None = 0,
-  Rescue = 1,
-  Kill = 2,
-  Retrieve = 3,
-  MissingPerson = 4,
-  Plot = 5,
-};
-
-// saved
-enum class Direction : int32_t {
-  North = 0,
-  South = 1,
-  East = 2,
-  West = 3,
-};
-
-// saved
-enum class ShopType : int32_t {
-  None = 0,
-  General = 1,
-  Weapon = 2,
-  Armor = 3,
-  Potion = 4,
-  Scroll = 5,
-};
-
-// saved
-enum class TownEntered : int32_t {
-  None = 0,
-  FromAbove = 1,
-  FromBelow = 2,
-  Left = 3,
-};
-
-// saved
-enum class UnlockType : int32_t {
-  None = 0,
-  Job = 1,
-  Race = 2,
-};
-
-// saved
-enum class AttackType : int32_t {
-  None = 0,
-  Slash = 1,
-  Pierce = 2,
-  Crush = 3,
-};
-
-// saved
-enum class BodyWeaponType : int32_t {
-  None = 0,
-  Bite = 1,
-  Punch = 2,
-  Spit = 3,
-  TailWhip = 4,
-  Claw = 5,
-  InsectFangs = 6,
-  ReptileFangs = 7,
-  TeethFangs = 8,
-  Kick = 9,
-};
+// Every enumeration in declaration order, as E(name, saved, flags): saved
+// when its numbers reach saves, flags when its members are bit flags
+// combined with |.
+#define AV_ENUMERATIONS(E)            \
+  E(EffectFamily, true, true)         \
+  E(AbilityType, true, false)         \
+  E(AbilityActivation, true, false)   \
+  E(AbilityClass, true, false)        \
+  E(UsableIn, true, false)            \
+  E(AbilityId, true, false)           \
+  E(BattleActionType, true, false)    \
+  E(BattleActionSubType, true, false) \
+  E(BodyPosition, true, false)        \
+  E(Gender, true, false)              \
+  E(VoiceSet, true, false)            \
+  E(WeaponPick, false, false)         \
+  E(CreatureType, true, false)        \
+  E(Stance, true, false)              \
+  E(OutfitKind, false, false)         \
+  E(ChallengeType, true, false)       \
+  E(WorldLocation, true, false)       \
+  E(UndeadType, true, false)          \
+  E(Personality, true, false)         \
+  E(BattleRow, true, false)           \
+  E(TargetBy, false, false)           \
+  E(KnockState, false, false)         \
+  E(HardnessType, true, false)        \
+  E(Month, true, false)               \
+  E(HitResult, false, false)          \
+  E(ActivationType, true, false)      \
+  E(WeaponCondition, true, false)     \
+  E(DamageCause, true, false)         \
+  E(DeathBy, true, false)             \
+  E(AdjacentCell, false, false)       \
+  E(DungeonBranchType, true, false)   \
+  E(RandomItemType, false, false)     \
+  E(EncounterType, true, false)       \
+  E(LocationType, true, false)        \
+  E(SpecialEncounter, true, false)    \
+  E(OneCharAnswer, false, false)      \
+  E(OneCharKind, false, false)        \
+  E(DialogResult, false, false)       \
+  E(ShopMode, false, false)           \
+  E(TownLeaveState, false, false)     \
+  E(MenuState, false, false)          \
+  E(ObjectType, false, false)         \
+  E(NamePartType, false, false)       \
+  E(NameFamily, false, false)         \
+  E(ItemType, true, false)            \
+  E(StackType, true, false)           \
+  E(WeaponType, true, false)          \
+  E(ArmorType, true, false)           \
+  E(ArmorConstruction, false, false)  \
+  E(PerkStat, true, false)            \
+  E(PerkType, false, false)           \
+  E(PerkNameType, true, false)        \
+  E(SpecialItemId, true, false)       \
+  E(JobFamily, true, true)            \
+  E(StatType, true, false)            \
+  E(JobType, true, false)             \
+  E(SkillType, true, false)           \
+  E(MajorArcana, true, false)         \
+  E(MinorArcana, true, false)         \
+  E(TarotSuit, true, false)           \
+  E(MagicType, true, false)           \
+  E(SpellEffectType, true, false)     \
+  E(Disposition, true, false)         \
+  E(SpellSchool, true, false)         \
+  E(Element, true, false)             \
+  E(WorksOn, true, false)             \
+  E(MakeUp, true, false)              \
+  E(MaterialType, true, false)        \
+  E(MenuType, false, false)           \
+  E(GameMode, true, false)            \
+  E(MonsterType, true, false)         \
+  E(GroupType, true, false)           \
+  E(BodyType, true, false)            \
+  E(Classification, true, false)      \
+  E(NameType, true, false)            \
+  E(BodyPartType, true, false)        \
+  E(WearType, true, false)            \
+  E(BodyLocation, true, true)         \
+  E(PieceType, true, false)           \
+  E(CheatId, true, false)             \
+  E(QuestType, true, false)           \
+  E(Direction, true, false)           \
+  E(ShopType, true, false)            \
+  E(TownEntered, true, false)         \
+  E(UnlockType, true, false)          \
+  E(AttackType, true, false)          \
+  E(BodyWeaponType, true, false)
+
+// The members of each enumeration, as X(member, number).
+
+#define AV_ENUM_EffectFamily(X) \
+  X(None, 0)                    \
+  X(Damage, 2)                  \
+  X(AreaEffect, 4)              \
+  X(Buff, 8)                    \
+  X(Debuff, 16)                 \
+  X(Healing, 32)                \
+  X(RaiseDead, 64)              \
+  X(Reattach, 128)              \
+  X(Size, 256)
+
+#define AV_ENUM_AbilityType(X) \
+  X(None, 0)                   \
+  X(Active, 1)                 \
+  X(Passive, 2)
+
+#define AV_ENUM_AbilityActivation(X) \
+  X(None, 0)                         \
+  X(AfterAttack, 1)                  \
+  X(OnAttack, 2)                     \
+  X(OnHit, 3)                        \
+  X(OnStruck, 4)                     \
+  X(OnMove, 5)                       \
+  X(OnCast, 6)                       \
+  X(AfterCast, 7)                    \
+  X(BeforeAttack, 8)                 \
+  X(OnAction, 9)                     \
+  X(BeforeCompletionCheck, 10)
+
+#define AV_ENUM_AbilityClass(X) \
+  X(None, 0)                    \
+  X(Magic, 1)                   \
+  X(Technique, 2)
+
+#define AV_ENUM_UsableIn(X) \
+  X(None, 0)                \
+  X(All, 1)                 \
+  X(CombatOnly, 2)          \
+  X(OutsideCombatOnly, 3)
+
+#define AV_ENUM_AbilityId(X) \
+  X(None, 0)                 \
+  X(Flurry, 1)               \
+  X(DoubleAttack, 2)         \
+  X(Grow, 3)                 \
+  X(Shrink, 4)               \
+  X(Lightning, 5)            \
+  X(Heal, 6)                 \
+  X(Harm, 7)                 \
+  X(ReAttach, 8)             \
+  X(CriticalHit, 9)          \
+  X(SneakAttack, 10)         \
+  X(Hide, 11)                \
+  X(DrawCard, 12)            \
+  X(ReadFortune, 13)         \
+  X(SubDivide, 14)           \
+  X(Observe, 15)             \
+  X(MultiShot, 16)           \
+  X(TrueShot, 17)            \
+  X(Reincarnate, 18)         \
+  X(Polymorph, 19)           \
+  X(Charm, 20)               \
+  X(SummonBones, 21)         \
+  X(IceBlast, 22)            \
+  X(BanishUndead, 23)        \
+  X(SenseSecrets, 24)        \
+  X(FireBolt, 25)            \
+  X(SummonAnimal, 26)        \
+  X(Regeneration, 27)        \
+  X(Grapple, 28)             \
+  X(HeadButt, 29)            \
+  X(Bash, 30)                \
+  X(GrappleDisarm, 31)       \
+  X(Disarm, 32)              \
+  X(Whirlwind, 33)           \
+  X(Leap, 34)                \
+  X(Rage, 35)                \
+  X(MonkFocus, 36)           \
+  X(Combo, 37)               \
+  X(ThrowEnemy, 38)          \
+  X(BreakLimb, 39)           \
+  X(Protect, 40)             \
+  X(Smite, 41)               \
+  X(BardSleep, 42)           \
+  X(BardCharm, 43)           \
+  X(BattleSong, 44)          \
+  X(BardRegen, 45)           \
+  X(Confusion, 46)           \
+  X(Sleep, 47)               \
+  X(Berzerk, 48)             \
+  X(Haste, 49)               \
+  X(Web, 50)                 \
+  X(RockFall, 51)            \
+  X(Surge, 52)               \
+  X(BreatheFire, 53)         \
+  X(Combine, 54)             \
+  X(Curse, 55)               \
+  X(AnimalForm, 56)          \
+  X(ShapeChange, 57)         \
+  X(ShapeChangePassive, 58)  \
+  X(AnalyzeMixture, 59)      \
+  X(PracticedHand, 60)       \
+  X(Catalysis, 61)           \
+  X(InvertMixture, 62)       \
+  X(VolatileFlask, 63)       \
+  X(Distill, 64)             \
+  X(LocateSecret, 65)
+
+#define AV_ENUM_BattleActionType(X) \
+  X(None, 0)                        \
+  X(Wait, 1)                        \
+  X(Attack, 2)                      \
+  X(Defend, 3)                      \
+  X(Use, 4)                         \
+  X(Flee, 5)                        \
+  X(Get, 6)                         \
+  X(Throw, 7)                       \
+  X(Stand, 8)                       \
+  X(DesperateAttack, 9)             \
+  X(Cast, 10)                       \
+  X(Tech, 11)
+
+#define AV_ENUM_BattleActionSubType(X) \
+  X(None, 0)                           \
+  X(Heal, 1)                           \
+  X(Buff, 2)                           \
+  X(Debuff, 3)                         \
+  X(Damage, 4)                         \
+  X(Raise, 5)
+
+#define AV_ENUM_BodyPosition(X) \
+  X(Standing, 0)                \
+  X(Sitting, 1)                 \
+  X(Prone, 2)                   \
+  X(Flying, 3)
+
+#define AV_ENUM_Gender(X) \
+  X(Neutral, 0)           \
+  X(Male, 1)              \
+  X(Female, 2)
+
+#define AV_ENUM_VoiceSet(X) \
+  X(Voice1, 1)              \
+  X(Voice2, 2)
+
+#define AV_ENUM_WeaponPick(X) \
+  X(Any, 0)                   \
+  X(Best, 1)                  \
+  X(Worst, 2)                 \
+  X(NoBody, 3)
+
+#define AV_ENUM_CreatureType(X) \
+  X(Unspecified, 0)             \
+  X(Humanoid, 1)                \
+  X(Animal, 2)                  \
+  X(Dragon, 3)                  \
+  X(Slime, 4)                   \
+  X(Insect, 5)                  \
+  X(Fungus, 6)                  \
+  X(Plant, 7)                   \
+  X(Elemental, 8)
+
+#define AV_ENUM_Stance(X) \
+  X(None, 0)              \
+  X(Defensive, 1)         \
+  X(Offensive, 2)
+
+#define AV_ENUM_OutfitKind(X) \
+  X(Full, 0)                  \
+  X(ArmorOnly, 1)             \
+  X(WeaponOnly, 2)
+
+#define AV_ENUM_ChallengeType(X) \
+  X(None, 0)                     \
+  X(Weak, 1)                     \
+  X(Normal, 2)                   \
+  X(Strong, 3)                   \
+  X(Boss, 4)                     \
+  X(MajorEncounter, 5)
+
+#define AV_ENUM_WorldLocation(X) \
+  X(Nowhere, 0)                  \
+  X(World, 1)                    \
+  X(Dungeon, 2)                  \
+  X(Afterlife, 3)
+
+#define AV_ENUM_UndeadType(X) \
+  X(None, 0)                  \
+  X(Zombie, 1)                \
+  X(Skeleton, 2)              \
+  X(Ghost, 3)
+
+#define AV_ENUM_Personality(X) \
+  X(None, 0)                   \
+  X(Random, 1)                 \
+  X(Aggressive, 2)             \
+  X(Defensive, 3)              \
+  X(Evil, 4)                   \
+  X(Bloodthirsty, 5)
+
+#define AV_ENUM_BattleRow(X) \
+  X(Front, 0)                \
+  X(Back, 1)
+
+#define AV_ENUM_TargetBy(X) \
+  X(Random, 0)              \
+  X(BiggestThreat, 1)       \
+  X(LeastThreat, 2)         \
+  X(MostHP, 3)              \
+  X(LeastHP, 4)             \
+  X(MostMass, 5)            \
+  X(LeastMass, 6)           \
+  X(MostInjury, 7)          \
+  X(LeastInjury, 8)
+
+#define AV_ENUM_KnockState(X) \
+  X(None, 0)                  \
+  X(Standing, 1)              \
+  X(KnockedOver, 2)           \
+  X(KnockedAirborne, 3)       \
+  X(Thrown, 4)
+
+#define AV_ENUM_HardnessType(X) \
+  X(None, 0)                    \
+  X(Static, 1)                  \
+  X(BasedOnSkin, 2)
+
+#define AV_ENUM_Month(X) \
+  X(FrostCrow, 0)        \
+  X(EarthMist, 1)        \
+  X(SilverDew, 2)        \
+  X(IronStone, 3)        \
+  X(WhisperSpirit, 4)
+
+#define AV_ENUM_HitResult(X) \
+  X(Miss, 0)                 \
+  X(Hit, 1)                  \
+  X(Absorbed, 2)             \
+  X(Deflected, 3)            \
+  X(Dodged, 4)               \
+  X(Blocked, 5)
+
+#define AV_ENUM_ActivationType(X) \
+  X(None, 0)                      \
+  X(Frequency, 1)                 \
+  X(OnHit, 2)                     \
+  X(OnAttack, 3)                  \
+  X(OnTarget, 4)                  \
+  X(OnCast, 5)                    \
+  X(Constant, 6)
+
+#define AV_ENUM_WeaponCondition(X) \
+  X(None, 0)                       \
+  X(ZombieRot, 1)                  \
+  X(Poison, 2)                     \
+  X(Petrify, 3)                    \
+  X(ShapeChange, 4)
+
+#define AV_ENUM_DamageCause(X) \
+  X(None, 0)                   \
+  X(Attacker, 1)               \
+  X(Spell, 2)                  \
+  X(Item, 3)
+
+#define AV_ENUM_DeathBy(X) \
+  X(None, 0)               \
+  X(Condition, 1)          \
+  X(Battle, 2)             \
+  X(Spell, 3)
+
+#define AV_ENUM_AdjacentCell(X) \
+  X(Block, 0)                   \
+  X(Hall, 1)                    \
+  X(Room, 2)                    \
+  X(Door, 3)
+
+#define AV_ENUM_DungeonBranchType(X) \
+  X(Main, 0)                         \
+  X(GoblinStronghold, 1)             \
+  X(OldMineWorks, 2)                 \
+  X(AlyssandriaOssuary, 3)           \
+  X(WallsOfNature, 4)                \
+  X(OgmoksMound, 5)                  \
+  X(Neverkeep, 6)                    \
+  X(GatesOfAlyssandria, 7)
+
+#define AV_ENUM_RandomItemType(X) \
+  X(None, 0)                      \
+  X(Weapon, 1)                    \
+  X(Armor, 2)                     \
+  X(Potion, 3)                    \
+  X(Scroll, 4)                    \
+  X(Ammunition, 5)
+
+#define AV_ENUM_EncounterType(X) \
+  X(None, 0)                     \
+  X(Lair, 1)                     \
+  X(Quest, 2)                    \
+  X(MajorEncounter, 3)           \
+  X(Rescue, 4)                   \
+  X(TownBattle, 5)               \
+  X(FinalBattle, 6)
+
+#define AV_ENUM_LocationType(X) \
+  X(None, 0)                    \
+  X(StairDown, 1)               \
+  X(Random, 2)                  \
+  X(StairUp, 3)                 \
+  X(AnyRoom, 4)
+
+#define AV_ENUM_SpecialEncounter(X) \
+  X(None, 0)                        \
+  X(MirrorEncounter, 1)             \
+  X(FinalBattle, 2)
+
+#define AV_ENUM_OneCharAnswer(X) \
+  X(None, 0)                     \
+  X(Yes, 1)                      \
+  X(No, 2)                       \
+  X(Male, 3)                     \
+  X(Female, 4)
+
+#define AV_ENUM_OneCharKind(X) \
+  X(None, 0)                   \
+  X(YesNo, 1)                  \
+  X(MaleFemale, 2)
+
+#define AV_ENUM_DialogResult(X) \
+  X(None, 0)                    \
+  X(Cancelled, 1)
+
+#define AV_ENUM_ShopMode(X) \
+  X(None, 0)                \
+  X(Buy, 1)                 \
+  X(Sell, 2)                \
+  X(Identify, 3)
+
+#define AV_ENUM_TownLeaveState(X) \
+  X(None, 0)                      \
+  X(LeavingDown, 1)               \
+  X(LeavingUp, 2)
+
+#define AV_ENUM_MenuState(X) \
+  X(None, 0)                 \
+  X(InDropMode, 1)
+
+#define AV_ENUM_ObjectType(X) \
+  X(None, 0)                  \
+  X(Actor, 1)                 \
+  X(Item, 2)                  \
+  X(ListActor, 3)             \
+  X(ListItem, 4)
+
+#define AV_ENUM_NamePartType(X) \
+  X(C, 0)                       \
+  X(V, 1)                       \
+  X(Beginning, 2)               \
+  X(Ending, 3)
+
+#define AV_ENUM_NameFamily(X) \
+  X(Good, 0)                  \
+  X(Evil, 1)                  \
+  X(Place, 2)
+
+#define AV_ENUM_ItemType(X) \
+  X(None, 0)                \
+  X(Clothing, 1)            \
+  X(Armor, 2)               \
+  X(Weapon, 3)              \
+  X(Treasure, 4)            \
+  X(Expendible, 5)          \
+  X(Ammunition, 6)          \
+  X(Corpse, 7)              \
+  X(BodyPart, 8)            \
+  X(SpecialHead, 9)         \
+  X(SpecialLimb, 10)        \
+  X(ThrowingWeapon, 11)     \
+  X(SpecialTreasure, 12)    \
+  X(EquippedItems, 13)      \
+  X(Bone, 14)               \
+  X(Shield, 15)             \
+  X(KeyItems, 16)
+
+#define AV_ENUM_StackType(X)    \
+  X(None, 0)                    \
+  X(HealingPotion, 1)           \
+  X(ZombieRotPotion, 2)         \
+  X(Arrow, 3)                   \
+  X(Rock, 4)                    \
+  X(ScrollIdentify, 5)          \
+  X(ScrollHeal, 6)              \
+  X(ScrollHarm, 7)              \
+  X(ScrollLightning, 8)         \
+  X(ScrollGrow, 9)              \
+  X(ScrollShrink, 10)           \
+  X(ScrollReattach, 11)         \
+  X(ScrollLocateSecret, 12)     \
+  X(ScrollReincarnate, 13)      \
+  X(ScrollIceBlast, 14)         \
+  X(ScrollCharm, 15)            \
+  X(ScrollFireBolt, 16)         \
+  X(ScrollPolymorph, 17)        \
+  X(ScrollRegeneration, 18)     \
+  X(ScrollSummonSkeleton, 19)   \
+  X(ScrollSummonAnimal, 20)     \
+  X(ScrollBanishUndead, 21)     \
+  X(CurePoisonPotion, 22)       \
+  X(CurePetrifyPotion, 23)      \
+  X(MagicPotion, 24)            \
+  X(ScrollBerzerk, 25)          \
+  X(ScrollBlizzard, 26)         \
+  X(ScrollConfusion, 27)        \
+  X(ScrollCurse, 28)            \
+  X(ScrollDistract, 29)         \
+  X(ScrollEmpower, 30)          \
+  X(ScrollEnfeeble, 31)         \
+  X(ScrollEnlighten, 32)        \
+  X(ScrollFocus, 33)            \
+  X(ScrollHaste, 34)            \
+  X(ScrollMystify, 35)          \
+  X(ScrollParalyze, 36)         \
+  X(ScrollPetrify, 37)          \
+  X(ScrollRayOfDestruction, 38) \
+  X(ScrollRockFall, 39)         \
+  X(ScrollSilence, 40)          \
+  X(ScrollSleep, 41)            \
+  X(ScrollSurge, 42)            \
+  X(ScrollUnholyLight, 43)      \
+  X(ScrollWeb, 44)              \
+  X(ScrollSlow, 45)             \
+  X(AcidFlask, 46)              \
+  X(ChestKey, 47)               \
+  X(CureLycanthropyPotion, 48)
+
+#define AV_ENUM_WeaponType(X) \
+  X(None, 0)                  \
+  X(Knife, 1)                 \
+  X(Dagger, 2)                \
+  X(Club, 3)                  \
+  X(Staff, 4)                 \
+  X(Sword, 5)                 \
+  X(ShortSword, 6)            \
+  X(LargeClub, 7)             \
+  X(LongSword, 8)             \
+  X(ShortBow, 9)              \
+  X(LongBow, 10)              \
+  X(Arrow, 11)                \
+  X(Rock, 12)                 \
+  X(Sling, 13)                \
+  X(StaffSling, 14)           \
+  X(Spear, 15)                \
+  X(Whip, 16)                 \
+  X(ChainWhip, 17)            \
+  X(BroadSword, 18)           \
+  X(BastardSword, 19)         \
+  X(Claymore, 20)             \
+  X(Falchion, 21)             \
+  X(Scimitar, 22)             \
+  X(KnightsSword, 23)         \
+  X(Baselard, 24)             \
+  X(Xiphos, 25)               \
+  X(GreatSword, 26)           \
+  X(HandAxe, 27)              \
+  X(BattleAxe, 28)            \
+  X(Hammer, 29)               \
+  X(WarHammer, 30)            \
+  X(Maul, 31)                 \
+  X(Mace, 32)                 \
+  X(Flail, 33)                \
+  X(MorningStar, 34)          \
+  X(BallAndChain, 35)         \
+  X(GreatAxe, 36)             \
+  X(ShortSling, 37)           \
+  X(Stiletto, 38)             \
+  X(Dart, 39)
+
+#define AV_ENUM_ArmorType(X) \
+  X(None, 0)                 \
+  X(Tunic, 1)                \
+  X(Leggings, 2)             \
+  X(Boots, 3)                \
+  X(Belt, 4)                 \
+  X(Gloves, 5)               \
+  X(Helmet, 6)               \
+  X(Shield, 7)               \
+  X(BreastPlate, 8)          \
+  X(LoinCloth, 9)            \
+  X(Cap, 10)                 \
+  X(Hat, 11)                 \
+  X(Sleeves, 12)             \
+  X(Brigandine, 13)          \
+  X(Buckler, 14)
+
+#define AV_ENUM_ArmorConstruction(X) \
+  X(None, 0)                         \
+  X(Chain, 1)                        \
+  X(Scale, 2)                        \
+  X(Hide, 3)
+
+#define AV_ENUM_PerkStat(X) \
+  X(None, 0)                \
+  X(Sharpness, 1)           \
+  X(Density, 2)             \
+  X(Accuracy, 3)            \
+  X(WeaponSpeed, 4)         \
+  X(Hardness, 5)            \
+  X(Worth, 6)               \
+  X(Durability, 7)          \
+  X(Strength, 8)            \
+  X(Coordination, 9)        \
+  X(Creativity, 10)         \
+  X(Fortune, 11)            \
+  X(HpMax, 12)              \
+  X(MpMax, 13)              \
+  X(Intelligence, 14)       \
+  X(Fitness, 15)            \
+  X(Speed, 16)              \
+  X(Swords, 17)
+
+#define AV_ENUM_PerkType(X) \
+  X(None, 0)                \
+  X(PlayerStat, 1)          \
+  X(WeaponStat, 2)          \
+  X(Skill, 3)               \
+  X(HP, 4)                  \
+  X(MP, 5)
+
+#define AV_ENUM_PerkNameType(X) \
+  X(None, 0)                    \
+  X(PrefixPossessive, 1)        \
+  X(PrefixDescriptive, 2)       \
+  X(Suffix, 3)
+
+#define AV_ENUM_SpecialItemId(X) \
+  X(None, 0)                     \
+  X(GoblinCard, 1)
+
+#define AV_ENUM_JobFamily(X) \
+  X(None, 0)                 \
+  X(Melee, 2)                \
+  X(Magic, 4)                \
+  X(Attacking, 8)            \
+  X(Defending, 16)           \
+  X(Rare, 32)
+
+#define AV_ENUM_StatType(X) \
+  X(None, 0)                \
+  X(Strength, 1)            \
+  X(Intelligence, 2)        \
+  X(Coordination, 3)        \
+  X(Creativity, 4)          \
+  X(Fitness, 5)             \
+  X(Speed, 6)               \
+  X(Morality, 7)            \
+  X(HpMaximum, 8)           \
+  X(MpMaximum, 9)           \
+  X(Fortune, 10)
+
+#define AV_ENUM_JobType(X) \
+  X(None, 0)               \
+  X(All, 1)                \
+  X(Fighter, 2)            \
+  X(Mage, 3)               \
+  X(Healer, 4)             \
+  X(Shaman, 5)             \
+  X(Thief, 6)              \
+  X(FortuneTeller, 7)      \
+  X(Wanderer, 8)           \
+  X(Ranger, 9)             \
+  X(Necromancer, 10)       \
+  X(Adventurer, 11)        \
+  X(Druid, 12)             \
+  X(Trickster, 13)         \
+  X(Brawler, 14)           \
+  X(Bard, 15)              \
+  X(Monk, 16)              \
+  X(Barbarian, 17)         \
+  X(Assassin, 18)          \
+  X(Alchemist, 19)         \
+  X(Paladin, 20)
+
+#define AV_ENUM_SkillType(X) \
+  X(None, 0)                 \
+  X(Simple, 1)               \
+  X(DaggersAndKnives, 2)     \
+  X(Swords, 3)               \
+  X(Axes, 4)                 \
+  X(ClubsAndHammers, 5)      \
+  X(Staves, 6)               \
+  X(LargeSwords, 7)          \
+  X(LargeAxes, 8)            \
+  X(LargeClubsAndHammers, 9) \
+  X(Slings, 10)              \
+  X(Archery, 11)             \
+  X(Crossbows, 12)           \
+  X(MartialArts, 13)         \
+  X(DoubleAttack, 14)        \
+  X(PickLocks, 15)           \
+  X(DetectSecrets, 16)       \
+  X(Throw, 17)               \
+  X(Dodge, 18)               \
+  X(Alteration, 19)          \
+  X(Evocation, 20)           \
+  X(Rejuvenation, 21)        \
+  X(Desecration, 22)         \
+  X(LightArmor, 23)          \
+  X(Bucklers, 24)            \
+  X(Shields, 25)             \
+  X(LargeShields, 26)        \
+  X(LeatherArmor, 27)        \
+  X(ChainArmor, 28)          \
+  X(ScaleArmor, 29)          \
+  X(PlateArmor, 30)          \
+  X(Flurry, 31)              \
+  X(Grow, 32)                \
+  X(Shrink, 33)              \
+  X(Heal, 34)                \
+  X(Harm, 35)                \
+  X(Reattach, 36)            \
+  X(Lightning, 37)           \
+  X(CriticalHit, 38)         \
+  X(Hide, 39)                \
+  X(SneakAttack, 40)         \
+  X(Clairvoyance, 41)        \
+  X(Spears, 42)              \
+  X(Observe, 43)             \
+  X(MultiShot, 44)           \
+  X(TrueShot, 45)            \
+  X(SummonBones, 46)         \
+  X(IceBlast, 47)            \
+  X(BanishUndead, 48)        \
+  X(Whips, 49)               \
+  X(Flails, 50)              \
+  X(SenseSecrets, 51)        \
+  X(FireBolt, 52)            \
+  X(SummonAnimal, 53)        \
+  X(Regeneration, 54)        \
+  X(Charm, 55)               \
+  X(Polymorph, 56)           \
+  X(Sleep, 57)               \
+  X(Paralyze, 58)            \
+  X(Lullaby, 59)             \
+  X(Silence, 60)             \
+  X(Petrify, 61)             \
+  X(Confusion, 62)           \
+  X(Curse, 63)               \
+  X(Berzerk, 64)             \
+  X(Slow, 65)                \
+  X(Web, 66)                 \
+  X(Enfeeble, 67)            \
+  X(Mystify, 68)             \
+  X(Distract, 69)            \
+  X(Passify, 70)             \
+  X(Reflect, 71)             \
+  X(Haste, 72)               \
+  X(Empower, 73)             \
+  X(Enlighten, 74)           \
+  X(Inspire, 75)             \
+  X(MagicFocus, 76)          \
+  X(MonkFocus, 77)           \
+  X(ShortSwords, 78)         \
+  X(HideArmor, 79)           \
+  X(Grapple, 80)             \
+  X(HeadButt, 81)            \
+  X(Bash, 82)                \
+  X(Disarm, 83)              \
+  X(GrabWeapon, 84)          \
+  X(Whirlwind, 85)           \
+  X(Leap, 86)                \
+  X(Rage, 87)                \
+  X(MacesAndFlails, 88)      \
+  X(Unarmed, 89)             \
+  X(Combo, 90)               \
+  X(ThrowEnemy, 91)          \
+  X(Break, 92)               \
+  X(IronSkin, 93)            \
+  X(Protect, 94)             \
+  X(Smite, 95)               \
+  X(Assassinate, 96)         \
+  X(BardSleep, 97)           \
+  X(BardCharm, 98)           \
+  X(BattleSong, 99)          \
+  X(BardRegen, 100)          \
+  X(Instruments, 101)        \
+  X(DualWield, 102)          \
+  X(Blizzard, 103)           \
+  X(RayOfDestruction, 104)   \
+  X(UnholyLight, 105)        \
+  X(RockFall, 106)           \
+  X(Surge, 107)              \
+  X(AnimalForm, 108)         \
+  X(Alchemy, 109)
+
+#define AV_ENUM_MajorArcana(X) \
+  X(None, 0)                   \
+  X(TheFool, 1)                \
+  X(TheMagician, 2)            \
+  X(TheHighPriestess, 3)       \
+  X(TheEmpress, 4)             \
+  X(TheEmperor, 5)             \
+  X(TheHierophant, 6)          \
+  X(TheLovers, 7)              \
+  X(TheChariot, 8)             \
+  X(TheStrength, 9)            \
+  X(TheHermit, 10)             \
+  X(TheWheelOfFortune, 11)     \
+  X(TheJustice, 12)            \
+  X(TheHangedMan, 13)          \
+  X(TheDeath, 14)              \
+  X(TheTemperance, 15)         \
+  X(TheDevil, 16)              \
+  X(TheTower, 17)              \
+  X(TheStar, 18)               \
+  X(TheMoon, 19)               \
+  X(TheSun, 20)                \
+  X(TheJudgement, 21)          \
+  X(TheWorld, 22)
+
+#define AV_ENUM_MinorArcana(X) \
+  X(None, 0)                   \
+  X(Ace, 1)                    \
+  X(Two, 2)                    \
+  X(Three, 3)                  \
+  X(Four, 4)                   \
+  X(Five, 5)                   \
+  X(Six, 6)                    \
+  X(Seven, 7)                  \
+  X(Eight, 8)                  \
+  X(Nine, 9)                   \
+  X(Ten, 10)                   \
+  X(Page, 11)                  \
+  X(Knight, 12)                \
+  X(Queen, 13)                 \
+  X(King, 14)
+
+#define AV_ENUM_TarotSuit(X) \
+  X(None, 0)                 \
+  X(Wands, 1)                \
+  X(Cups, 2)                 \
+  X(Swords, 3)               \
+  X(Coins, 4)
+
+#define AV_ENUM_MagicType(X) \
+  X(Nothing, 0)              \
+  X(Grow, 1)                 \
+  X(Shrink, 2)               \
+  X(Lightning, 3)            \
+  X(Heal, 4)                 \
+  X(Harm, 5)                 \
+  X(Reattach, 6)             \
+  X(Identify, 7)             \
+  X(LocateSecret, 8)         \
+  X(Reincarnate, 9)          \
+  X(Polymorph, 10)           \
+  X(Charm, 11)               \
+  X(IceBlast, 12)            \
+  X(BanishUndead, 13)        \
+  X(FireBolt, 14)            \
+  X(SummonAnimal, 15)        \
+  X(Regeneration, 16)        \
+  X(SummonSkeleton, 17)      \
+  X(Sleep, 18)               \
+  X(Courage, 19)             \
+  X(Sooth, 20)               \
+  X(Paralyze, 21)            \
+  X(Silence, 22)             \
+  X(Petrify, 23)             \
+  X(Confusion, 24)           \
+  X(Curse, 25)               \
+  X(Berzerk, 26)             \
+  X(Slow, 27)                \
+  X(Web, 28)                 \
+  X(Enfeeble, 29)            \
+  X(Mystify, 30)             \
+  X(Distract, 31)            \
+  X(Passify, 32)             \
+  X(Reflect, 33)             \
+  X(Haste, 34)               \
+  X(Empower, 35)             \
+  X(Enlighten, 36)           \
+  X(Inspire, 37)             \
+  X(Focus, 38)               \
+  X(Blizzard, 39)            \
+  X(RayOfDestruction, 40)    \
+  X(UnholyLight, 41)         \
+  X(RockFall, 42)            \
+  X(Surge, 43)
+
+#define AV_ENUM_SpellEffectType(X) \
+  X(None, 0)                       \
+  X(Strength, 1)                   \
+  X(Mass, 2)                       \
+  X(Size, 3)                       \
+  X(Coordination, 4)               \
+  X(Intelligence, 5)               \
+  X(Creativity, 6)                 \
+  X(Fitness, 7)                    \
+  X(Speed, 8)                      \
+  X(Morality, 9)                   \
+  X(Poison, 10)                    \
+  X(Confusion, 11)                 \
+  X(Disease, 12)                   \
+  X(Bezerk, 13)                    \
+  X(Sleep, 14)                     \
+  X(Paralyze, 15)                  \
+  X(ZombieRot, 16)                 \
+  X(Hidden, 17)                    \
+  X(Multiplied, 18)                \
+  X(Polymorphed, 19)               \
+  X(Charmed, 20)                   \
+  X(Regeneration, 21)              \
+  X(Sooth, 22)                     \
+  X(Silence, 23)                   \
+  X(Petrify, 24)                   \
+  X(Curse, 25)                     \
+  X(Berzerk, 26)                   \
+  X(Slow, 27)                      \
+  X(Web, 28)                       \
+  X(Enfeeble, 29)                  \
+  X(Mystify, 30)                   \
+  X(Distract, 31)                  \
+  X(Pacify, 32)                    \
+  X(Reflect, 33)                   \
+  X(Haste, 34)                     \
+  X(Empower, 35)                   \
+  X(Enlighten, 36)                 \
+  X(Inspire, 37)                   \
+  X(Focus, 38)                     \
+  X(MonkFocus, 39)                 \
+  X(Grapple, 40)                   \
+  X(Rage, 41)                      \
+  X(Protect, 42)                   \
+  X(BattleSong, 43)                \
+  X(Combine, 44)                   \
+  X(CountDown, 45)                 \
+  X(Primed, 46)                    \
+  X(Stasis, 47)                    \
+  X(ShapeChange, 48)               \
+  X(Lycanthropy, 49)
+
+#define AV_ENUM_Disposition(X) \
+  X(Unknown, 0)                \
+  X(Beneficial, 1)             \
+  X(Harmful, 2)                \
+  X(Neutral, 3)
+
+#define AV_ENUM_SpellSchool(X) \
+  X(General, 0)                \
+  X(Alteration, 1)             \
+  X(Evoking, 2)                \
+  X(Rejuvination, 3)           \
+  X(Desecration, 4)            \
+  X(Nature, 5)                 \
+  X(Transmutation, 6)          \
+  X(Illusion, 7)               \
+  X(Necromancy, 8)             \
+  X(Elemental, 9)
+
+#define AV_ENUM_Element(X) \
+  X(None, 0)               \
+  X(Fire, 1)               \
+  X(Earth, 2)              \
+  X(Sky, 3)                \
+  X(Water, 4)              \
+  X(Life, 5)               \
+  X(Death, 6)              \
+  X(Holy, 7)               \
+  X(Unholy, 8)             \
+  X(Ice, 9)
+
+#define AV_ENUM_WorksOn(X) \
+  X(None, 0)               \
+  X(All, 1)                \
+  X(Actors, 2)             \
+  X(Items, 3)
+
+#define AV_ENUM_MakeUp(X) \
+  X(None, 0)              \
+  X(Metal, 1)             \
+  X(Fabric, 2)            \
+  X(Mineral, 3)           \
+  X(Glass, 4)             \
+  X(Organic, 5)           \
+  X(Wood, 6)              \
+  X(Bone, 7)              \
+  X(Scale, 8)             \
+  X(Leather, 9)
+
+#define AV_ENUM_MaterialType(X) \
+  X(None, 0)                    \
+  X(Iron, 1)                    \
+  X(Copper, 2)                  \
+  X(Bronze, 3)                  \
+  X(Silver, 4)                  \
+  X(Rosewood, 5)                \
+  X(Leather, 6)                 \
+  X(Carnelian, 7)               \
+  X(Basalt, 8)                  \
+  X(Ryolite, 9)                 \
+  X(Granite, 10)                \
+  X(Quartz, 11)                 \
+  X(Obsidian, 12)               \
+  X(Thread, 13)                 \
+  X(Sapphire, 14)               \
+  X(Ruby, 15)                   \
+  X(Ironwood, 16)               \
+  X(Ash, 17)                    \
+  X(Blackwood, 18)              \
+  X(Larch, 19)                  \
+  X(Teak, 20)                   \
+  X(Steel, 21)                  \
+  X(BlackforgeSteel, 22)        \
+  X(Mithril, 23)                \
+  X(Orsolite, 24)               \
+  X(Alabaster, 25)
+
+#define AV_ENUM_MenuType(X)           \
+  X(None, 0)                          \
+  X(Main, 1)                          \
+  X(Equipment, 2)                     \
+  X(Inventory, 3)                     \
+  X(Battle, 4)                        \
+  X(EquipmentSelect, 5)               \
+  X(BattleEnemy, 6)                   \
+  X(PickUp, 7)                        \
+  X(Drop, 8)                          \
+  X(Examine, 9)                       \
+  X(Throw, 10)                        \
+  X(ThrowTarget, 11)                  \
+  X(BattlePickUp, 12)                 \
+  X(BattleEquip, 13)                  \
+  X(BattleEquipItem, 14)              \
+  X(Flee, 15)                         \
+  X(BattleMagic, 16)                  \
+  X(BattleCast, 17)                   \
+  X(Options, 18)                      \
+  X(Tech, 19)                         \
+  X(TechUse, 20)                      \
+  X(CharacterCreationMain, 21)        \
+  X(CharacterCreationChooseRace, 22)  \
+  X(CharacterCreationChooseJob, 23)   \
+  X(ItemUse, 24)                      \
+  X(KeyItems, 25)                     \
+  X(SpellMenuStage, 26)               \
+  X(CharactersWithMagic, 27)          \
+  X(ChooseMagicSchool, 28)            \
+  X(MagicOutsideCombat, 29)           \
+  X(ChooseMagicTarget, 30)            \
+  X(CastMagic, 31)                    \
+  X(CharacterStatus, 32)              \
+  X(CharacterDetails, 33)             \
+  X(CharacterDetailsMain, 34)         \
+  X(CharacterJobList, 35)             \
+  X(CharacterJobMain, 36)             \
+  X(CharacterAbilitiesList, 37)       \
+  X(CharacterAbilitiesSelect, 38)     \
+  X(QuestList, 39)                    \
+  X(BrowseHighScores, 40)             \
+  X(DungeonCreationMenu, 41)          \
+  X(CharacterSkillSelect, 42)         \
+  X(CharacterSkillSpend, 43)          \
+  X(ViewScore, 44)                    \
+  X(SelectSecondJob, 45)              \
+  X(AmmoSelect, 46)                   \
+  X(AmmoSelectOneShot, 47)            \
+  X(AbilityMenuStage, 48)             \
+  X(ShopMain, 49)                     \
+  X(ShopBuy, 50)                      \
+  X(ShopSell, 51)                     \
+  X(ShopSteal, 52)                    \
+  X(ChooseBranch, 53)                 \
+  X(ContextMenu, 54)                  \
+  X(ChooseItemToIdentify, 55)         \
+  X(CompareCharacter, 57)             \
+  X(CharacterCreationChooseVoice, 58) \
+  X(ChestForce, 59)                   \
+  X(OublietteBoon, 61)                \
+  X(OublietteClimb, 62)               \
+  X(LoadList, 64)                     \
+  X(NewGame, 65)                      \
+  X(Gestures, 66)
+
+#define AV_ENUM_GameMode(X) \
+  X(Campaign, 0)            \
+  X(Oubliette, 1)           \
+  X(Velmound, 2)
+
+#define AV_ENUM_MonsterType(X) \
+  X(Unspecified, 0)            \
+  X(Human, 1)                  \
+  X(Goblin, 2)                 \
+  X(Dragon, 3)                 \
+  X(Wolf, 4)                   \
+  X(Orc, 5)                    \
+  X(Ogre, 6)                   \
+  X(DireWolf, 7)               \
+  X(RockGuardian, 8)           \
+  X(Slime, 9)                  \
+  X(Slime2, 10)                \
+  X(Elf, 11)                   \
+  X(HalfElf, 12)               \
+  X(GiantRat, 13)              \
+  X(Kobold, 14)                \
+  X(Gnome, 15)                 \
+  X(Dwarf, 16)                 \
+  X(Gnoll, 17)                 \
+  X(Worg, 18)                  \
+  X(Bat, 19)                   \
+  X(Giant, 20)                 \
+  X(Bear, 21)                  \
+  X(Snake, 22)                 \
+  X(Spider, 23)                \
+  X(Troll, 24)                 \
+  X(DireRat, 25)               \
+  X(DireBear, 26)              \
+  X(DireBat, 27)               \
+  X(HalfOrc, 28)               \
+  X(HalfGiant, 29)             \
+  X(Faerie, 30)                \
+  X(Changeling, 31)            \
+  X(Spriggan, 32)              \
+  X(Halfling, 33)              \
+  X(Imp, 34)                   \
+  X(Bugbear, 35)               \
+  X(Cockatrice, 36)            \
+  X(Dryad, 37)                 \
+  X(Ettin, 38)                 \
+  X(ShriekerMushroom, 39)      \
+  X(TentacleMushroom, 40)      \
+  X(TermianBat, 41)            \
+  X(CorpseWebSpider, 42)       \
+  X(SeekerSnake, 43)           \
+  X(LesserAirElemental, 44)    \
+  X(AirElemental, 45)          \
+  X(GreaterAirElemental, 46)   \
+  X(LesserFireElemental, 47)   \
+  X(FireElemental, 48)         \
+  X(GreaterFireElemental, 49)  \
+  X(LesserWaterElemental, 50)  \
+  X(WaterElemental, 51)        \
+  X(GreaterWaterElemental, 52) \
+  X(LesserEarthElemental, 53)  \
+  X(EarthElemental, 54)        \
+  X(GreaterEarthElemental, 55) \
+  X(Harpy, 56)                 \
+  X(Hobgoblin, 57)             \
+  X(Lizardfolk, 58)            \
+  X(AirMephit, 59)             \
+  X(Minotaur, 60)              \
+  X(Nymph, 61)                 \
+  X(Aasimar, 62)               \
+  X(Tiefling, 63)              \
+  X(Satyr, 64)                 \
+  X(Stirge, 65)                \
+  X(Primative, 66)             \
+  X(Alyssa, 67)                \
+  X(Ratkin, 68)                \
+  X(Wererat, 69)               \
+  X(Hermit, 70)
+
+#define AV_ENUM_GroupType(X) \
+  X(None, 0)                 \
+  X(Friendly, 1)             \
+  X(Evil, 2)                 \
+  X(EvilHumanoid, 3)         \
+  X(IsolatedHumanoid, 4)     \
+  X(AnimalK9, 5)             \
+  X(EvilAnimal, 6)           \
+  X(MythicBeast, 7)          \
+  X(MythicSynthetic, 8)      \
+  X(Insect, 9)               \
+  X(Fungus, 10)              \
+  X(Elemental, 11)
+
+#define AV_ENUM_BodyType(X) \
+  X(Unspecified, 0)         \
+  X(Humanoid, 1)            \
+  X(Dragon, 2)              \
+  X(AnimalFourLegs, 3)      \
+  X(Slime, 4)               \
+  X(Avian, 5)               \
+  X(Arachnid, 6)            \
+  X(Serpent, 7)             \
+  X(AnimalFourLegsClaws, 8) \
+  X(HumanoidFlying, 9)      \
+  X(FlightlessAvaian, 10)   \
+  X(Humanoid2Heads, 11)     \
+  X(Mushroom, 12)           \
+  X(MushroomWithArms, 13)   \
+  X(Elemental, 14)          \
+  X(HumanoidWithHorns, 15)  \
+  X(HumanoidWithTail, 16)   \
+  X(HumanoidWinged, 17)
+
+#define AV_ENUM_Classification(X) \
+  X(None, 0)                      \
+  X(Slime, 1)                     \
+  X(Humanoid, 2)                  \
+  X(Dragon, 3)                    \
+  X(Construct, 4)                 \
+  X(Animal, 5)                    \
+  X(Insect, 6)                    \
+  X(Fungus, 7)                    \
+  X(Elemental, 8)
+
+#define AV_ENUM_NameType(X) \
+  X(None, 0)                \
+  X(HumanGood, 1)           \
+  X(HumanEvil, 2)           \
+  X(Goblin, 3)              \
+  X(Orc, 4)                 \
+  X(Ogre, 5)                \
+  X(AnimalK9, 6)            \
+  X(Dragon, 7)              \
+  X(WeaponSlash, 8)         \
+  X(WeaponPierce, 9)        \
+  X(WeaponCrush, 10)        \
+  X(WeaponRanged, 11)
+
+#define AV_ENUM_BodyPartType(X) \
+  X(None, 0)                    \
+  X(Limb, 1)                    \
+  X(Torso, 2)                   \
+  X(Digit, 3)                   \
+  X(Organ, 4)                   \
+  X(Bone, 5)                    \
+  X(Head, 6)
+
+#define AV_ENUM_WearType(X) \
+  X(None, 0)                \
+  X(Torso, 1)               \
+  X(Head, 2)                \
+  X(Hands, 3)               \
+  X(Fingers, 4)             \
+  X(Legs, 5)                \
+  X(Feet, 6)                \
+  X(Toes, 7)                \
+  X(Tail, 8)                \
+  X(Waist, 9)               \
+  X(Arms, 10)
+
+#define AV_ENUM_BodyLocation(X) \
+  X(Random, 0)                  \
+  X(Head, 2)                    \
+  X(Torso, 4)                   \
+  X(Left, 8)                    \
+  X(Right, 16)                  \
+  X(LowerLeft, 32)              \
+  X(LowerRight, 64)             \
+  X(Upper, 128)                 \
+  X(Mid, 256)                   \
+  X(Lower, 512)                 \
+  X(None, 1024)
+
+#define AV_ENUM_PieceType(X) \
+  X(None, 0)                 \
+  X(Half, 1)                 \
+  X(Guard, 2)                \
+  X(Pommel, 3)               \
+  X(Blade, 4)                \
+  X(Point, 5)                \
+  X(Cap, 6)                  \
+  X(Head, 7)                 \
+  X(Stich, 8)                \
+  X(Decoration, 9)           \
+  X(Defense, 10)             \
+  X(Shaft, 11)               \
+  X(Balance, 12)
+
+#define AV_ENUM_CheatId(X) \
+  X(None, 0)               \
+  X(Drunkard, 1)
+
+#define AV_ENUM_QuestType(X) \
+  X(None, 0)                 \
+  X(Rescue, 1)               \
+  X(Kill, 2)                 \
+  X(Retrieve, 3)             \
+  X(MissingPerson, 4)        \
+  X(Plot, 5)
+
+#define AV_ENUM_Direction(X) \
+  X(North, 0)                \
+  X(South, 1)                \
+  X(East, 2)                 \
+  X(West, 3)
+
+#define AV_ENUM_ShopType(X) \
+  X(None, 0)                \
+  X(General, 1)             \
+  X(Weapon, 2)              \
+  X(Armor, 3)               \
+  X(Potion, 4)              \
+  X(Scroll, 5)
+
+#define AV_ENUM_TownEntered(X) \
+  X(None, 0)                   \
+  X(FromAbove, 1)              \
+  X(FromBelow, 2)              \
+  X(Left, 3)
+
+#define AV_ENUM_UnlockType(X) \
+  X(None, 0)                  \
+  X(Job, 1)                   \
+  X(Race, 2)
+
+#define AV_ENUM_AttackType(X) \
+  X(None, 0)                  \
+  X(Slash, 1)                 \
+  X(Pierce, 2)                \
+  X(Crush, 3)
+
+#define AV_ENUM_BodyWeaponType(X) \
+  X(None, 0)                      \
+  X(Bite, 1)                      \
+  X(Punch, 2)                     \
+  X(Spit, 3)                      \
+  X(TailWhip, 4)                  \
+  X(Claw, 5)                      \
+  X(InsectFangs, 6)               \
+  X(ReptileFangs, 7)              \
+  X(TeethFangs, 8)                \
+  X(Kick, 9)
+
+// The enum classes, one per list.
+#define AV_ENUM_MEMBER(member, number) member = number,
+#define AV_ENUM_DECLARE(Type, saved, flags) enum class Type : int32_t { AV_ENUM_##Type(AV_ENUM_MEMBER) };
+AV_ENUMERATIONS(AV_ENUM_DECLARE)
+#undef AV_ENUM_DECLARE
+#undef AV_ENUM_MEMBER
 
 // The bit-flag enumerations combine with | and & and are tested with checkFlag.
 template <typename E> struct IsFlagEnum { static constexpr bool value = false; };
-template <> struct IsFlagEnum<EffectFamily> { static constexpr bool value = true; };
-template <> struct IsFlagEnum<JobFamily> { static constexpr bool value = true; };
-template <> struct IsFlagEnum<BodyLocation> { static constexpr bool value = true; };
+#define AV_ENUM_FLAGS(Type, saved, flags) \
+  template <> struct IsFlagEnum<Type> { static constexpr bool value = flags; };
+AV_ENUMERATIONS(AV_ENUM_FLAGS)
+#undef AV_ENUM_FLAGS
 
 template <typename E, typename = std::enable_if_t<IsFlagEnum<E>::value>>
 constexpr E operator|(E a, E b) {
