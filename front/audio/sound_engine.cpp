@@ -8,7 +8,7 @@
 #include "core/flow.h"
 #include "page/clock.h"
 #include "page/console.h"
-#include "page/host.h"
+#include "page/host_traits.h"
 
 namespace audio {
 namespace {
@@ -89,10 +89,10 @@ double aacPriming(const WaveFile& record, double decodedDuration) {
 SoundEngine::SoundEngine(const SoundBank& bank, std::function<double()> random)
     : bank_(bank), random_(random ? std::move(random) : privateGenerator()) {
   for (const auto& [name, v] : bank_.variables) variables_[name] = v.defaultValue;
-  auto os = page::hostOsGlobal();
-  if (os && (*os == "macos" || *os == "ios")) {
+  std::optional<bool> knownOgg = page::hostTraits().knownToPlayOgg;
+  if (knownOgg && !*knownOgg) {
     copy_ = "m4a";
-  } else if (os || !page::audio::hasAudioElement()) {
+  } else if (knownOgg || !page::audio::hasAudioElement()) {
     copy_ = "ogg";
   } else {
     copy_ = page::audio::canPlayOgg() ? "ogg" : "m4a";
@@ -112,7 +112,7 @@ void SoundEngine::unlock() {
     }
     ctx_ = true;
     master_ = page::audio::createGain(1);
-    if (page::hostOsGlobal() == std::optional<std::string>("macos")) {
+    if (page::hostTraits().boostsEffectsUnderVoiceOver) {
       effectsOutput_ = page::audio::createShaper();
       if (voiceOverActive_) page::audio::setShaperCurve(effectsOutput_, voiceOverCurve());
       page::audio::connect(master_, effectsOutput_);

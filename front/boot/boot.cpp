@@ -9,6 +9,7 @@
 #include "page/console.h"
 #include "page/document.h"
 #include "page/host.h"
+#include "page/host_traits.h"
 #include "page/testing.h"
 #include "speech/page_binding.h"
 #include "ui/page_texts.h"
@@ -28,10 +29,10 @@ void step(Page& p, double stepMs) {
 Page& onModuleLoad() {
   static Page p;
   p.testing = page::queryParameter("testing").value_or("") == "1";
-  // "app" stays inert only on macOS, where the screen reader would otherwise
-  // read it before the game is ready.
+  // "app" stays inert only where the screen reader would otherwise read it
+  // before the game is ready.
   if (auto app = page::getElementById("app")) {
-    if (page::hostOsGlobal().value_or("") == "macos") {
+    if (page::hostTraits().appInertAtLoad) {
       app->setAttribute("inert", "");
     } else {
       app->removeAttribute("inert");

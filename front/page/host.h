@@ -3,7 +3,6 @@
 // invoked by name with one JSON record of arguments; the reply is the
 // command's JSON result, or the host's error text.
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace page {
@@ -15,9 +14,6 @@ struct HostReply {
 
 // Whether the native host's bridge is present (the host's page flag).
 bool hasHost();
-// window.__AMBERVAULT_OS__ as set by the host before any page script, or
-// nothing in a plain browser.
-std::optional<std::string> hostOsGlobal();
 
 // Invokes a host command; done runs later from the event loop. Without a
 // host it fails with an error text.

@@ -5,6 +5,7 @@
 
 #include "core/flow.h"
 #include "page/host.h"
+#include "page/host_traits.h"
 
 using nlohmann::json;
 
@@ -97,7 +98,7 @@ core::Task<bool> NativeSpeech::screenReaderRunning() {
 }
 
 bool NativeSpeech::usingVoiceOver() const {
-  return page::hostOsGlobal().value_or("") == "macos" && info_ && info_->screenReader;
+  return page::hostTraits().screenReaderIsVoiceOver && info_ && info_->screenReader;
 }
 
 Signal NativeSpeech::speak(const std::string& text, const SpeechSettings& settings) {

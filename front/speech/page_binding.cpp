@@ -2,6 +2,7 @@
 
 #include "page/document.h"
 #include "page/host.h"
+#include "page/host_traits.h"
 #include "page/speech.h"
 #include "page/testing.h"
 #include "speech/native_connect.h"
@@ -30,9 +31,8 @@ void bindSpeechToPage() {
 namespace {
 
 core::Task<void> connectThenSay(std::string firstLine) {
-  std::string os = page::hostOsGlobal().value_or("");
   NativeConnectHooks hooks;
-  hooks.desktop = os == "windows" || os == "macos" || os == "linux";
+  hooks.desktop = page::hostTraits().desktop;
   auto native = co_await connectNativeSpeech(speechManager(), hooks);
   speechManager().useBackend(native);
   speechManager().speak(firstLine);

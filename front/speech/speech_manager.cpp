@@ -2,14 +2,11 @@
 
 #include "page/callbacks.h"
 #include "page/clock.h"
-#include "page/host.h"
+#include "page/host_traits.h"
 #include "speech/compose.h"
 #include "speech/texts.h"
 
 namespace speech {
-namespace {
-std::string hostOs() { return page::hostOsGlobal().value_or(""); }
-}  // namespace
 
 std::string_view reviewResultName(ReviewResult result) {
   switch (result) {
@@ -235,7 +232,7 @@ bool SpeechManager::statusWarns() {
   return webSynth_.broken() || webSynth_.unresponsive() || !webSynth_.available();
 }
 
-bool SpeechManager::directPlay() const { return native_ && hostOs() == "macos"; }
+bool SpeechManager::directPlay() const { return native_ && page::hostTraits().speaksDirectly; }
 
 bool SpeechManager::usingVoiceOver() const { return native_ && native_->usingVoiceOver(); }
 
@@ -244,8 +241,7 @@ bool SpeechManager::selfVoiced() const {
 }
 
 bool SpeechManager::nativeMenuSpeech() const {
-  std::string os = hostOs();
-  return native_ && settings.mode == SpeechMode::ScreenReader && (os == "windows" || os == "macos" || os == "linux");
+  return native_ && settings.mode == SpeechMode::ScreenReader && page::hostTraits().desktop;
 }
 
 }  // namespace speech

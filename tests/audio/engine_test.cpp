@@ -354,20 +354,25 @@ TEST_F(SoundEngineTest, TheGameEngineStartsAfreshAfterAReset) {
   audio::resetSoundEngine();
 }
 
-TEST_F(SoundEngineTest, PreferredCopyByPlatform) {
-  page::sim::setHostOs("linux");
+TEST_F(SoundEngineTest, PreferredCopyByHost) {
+  page::HostTraits host;
+  host.knownToPlayOgg = true;
+  page::sim::setHostTraits(host);
   EXPECT_EQ(audio::SoundEngine(fixtureBank()).preferredCopy(), "ogg");
-  page::sim::setHostOs("macos");
+  host.knownToPlayOgg = false;
+  page::sim::setHostTraits(host);
   EXPECT_EQ(audio::SoundEngine(fixtureBank()).preferredCopy(), "m4a");
-  page::sim::setHostOs(std::nullopt);
+  page::sim::setHostTraits({});
   page::sim::setAudioElement(true, false);
   EXPECT_EQ(audio::SoundEngine(fixtureBank()).preferredCopy(), "m4a");
   page::sim::setAudioElement(false, false);
   EXPECT_EQ(audio::SoundEngine(fixtureBank()).preferredCopy(), "ogg");
 }
 
-TEST_F(SoundEngineTest, VoiceOverBoostOnlyThroughTheMacShaper) {
-  page::sim::setHostOs("macos");
+TEST_F(SoundEngineTest, VoiceOverBoostOnlyThroughTheShaper) {
+  page::HostTraits host;
+  host.boostsEffectsUnderVoiceOver = true;
+  page::sim::setHostTraits(host);
   auto& e = engine();
   e.setVoiceOverActive(true);
   e.unlock();

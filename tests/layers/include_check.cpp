@@ -138,6 +138,7 @@ LayerTable parseLayers(const std::string& text) {
 std::vector<std::string> checkTree(const fs::path& root, const LayerTable& layers) {
   static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
   static const std::regex emscripten(R"re(^\s*#\s*(include\s*<emscripten|.*\b__EMSCRIPTEN__\b))re");
+  static const std::regex system(R"re("(macos|ios|windows|linux)")re", std::regex::icase);
   std::vector<std::string> found;
   std::set<std::string> unknownFolders;
   for (const fs::path& rel : sourcesUnder(root)) {
@@ -151,6 +152,7 @@ std::vector<std::string> checkTree(const fs::path& root, const LayerTable& layer
       }
     }
     const bool webBackend = name.rfind("front/page/web/", 0) == 0;
+    const bool abovePage = place.kind == Kind::Front && place.folder != "page";
     std::vector<fs::path> folders;
     if (place.kind == Kind::Front) folders = {"front"};
     if (place.kind == Kind::Host) folders = {"host", "front"};
@@ -161,6 +163,8 @@ std::vector<std::string> checkTree(const fs::path& root, const LayerTable& layer
       const std::string at = name + ":" + std::to_string(number) + ": ";
       if (!webBackend && std::regex_search(line, emscripten))
         found.push_back(at + "names emscripten, which only front/page/web/ does");
+      if (abovePage && std::regex_search(line, system))
+        found.push_back(at + "names a system, which only front/page/ does (ask page::hostTraits())");
       std::smatch m;
       if (folders.empty() || !std::regex_search(line, m, quoted)) continue;
       auto target = resolve(root, rel, m[1].str(), folders);

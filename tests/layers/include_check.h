@@ -2,7 +2,8 @@
 // Reads every include of the source tree and reports each one that runs
 // against the direction of the layers: within front/ only down the table of
 // layers (tests/layers/layers.txt), nothing of front/ from the host program,
-// and emscripten named by the page's web backend alone.
+// emscripten named by the page's web backend alone and operating systems
+// by the page layer alone.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -94,6 +94,9 @@ TEST_F(LayerFixture, IncludesAreJudgedByTheLayersOfBothEnds) {
       {"front/boot/a.cpp", "#ifdef __EMSCRIPTEN__\n#endif\n", "front/boot/a.cpp:1: names emscripten"},
       {"tests/core/a_test.cpp", "#include <emscripten.h>\n", "tests/core/a_test.cpp:1: names emscripten"},
       {"host/app/a.cpp", "#include <emscripten/bind.h>\n", "host/app/a.cpp:1: names emscripten"},
+      {"front/audio/a.cpp", "// on macOS\nbool m(const char* os) { return os == std::string(\"MacOS\"); }\n", "front/audio/a.cpp:2: names a system"},
+      {"front/page/a.cpp", "const char* os = \"linux\";\n", nullptr},
+      {"host/web/a.cpp", "const char* os = \"linux\";\n", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.text);

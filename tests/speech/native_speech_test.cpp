@@ -115,25 +115,27 @@ TEST_F(NativeSpeechTest, ALineThatNeverStopsIsGivenUpAfterTheBudget) {
 
 TEST_F(NativeSpeechTest, AnUntrackedLineWaitsItsEstimateAndLongerUnderVoiceOver) {
   struct Case {
-    const char* os;
+    bool voiceOverHost;
     bool screenReader;
     const char* text;
     double wait;
   };
-  const Case cases[] = {{"linux", false, "hello world", 600},
-                        {"linux", false, "", 300},
-                        {"macos", true, "hello world", 1150},
-                        {"macos", false, "hello world", 600}};
+  const Case cases[] = {{false, false, "hello world", 600},
+                        {false, false, "", 300},
+                        {true, true, "hello world", 1150},
+                        {true, false, "hello world", 600}};
   for (const auto& c : cases) {
     calls.clear();
-    page::sim::setHostOs(std::string(c.os));
+    page::HostTraits host;
+    host.screenReaderIsVoiceOver = c.voiceOverHost;
+    page::sim::setHostTraits(host);
     answer("speech_speak", outcome(c.screenReader ? "VoiceOver" : "System", c.screenReader, false));
     double start = page::now();
     auto done = native->speak(c.text, settings);
     page::sim::advance(c.wait - 1);
-    EXPECT_FALSE(done.settled()) << c.os << " " << c.text;
+    EXPECT_FALSE(done.settled()) << c.voiceOverHost << " " << c.text;
     page::sim::advance(1);
-    EXPECT_TRUE(done.settled()) << c.os << " " << c.text;
+    EXPECT_TRUE(done.settled()) << c.voiceOverHost << " " << c.text;
     EXPECT_EQ(count("speech_is_speaking"), 0);
     EXPECT_EQ(calls.front().at, start);
   }
@@ -166,7 +168,9 @@ TEST_F(NativeSpeechTest, SkipDuringATrackedWaitEndsTheLineAndStopsWithoutAnother
 }
 
 TEST_F(NativeSpeechTest, UnderVoiceOverSkipSendsNoStopButDelaysTheNextCall) {
-  page::sim::setHostOs(std::string("macos"));
+  page::HostTraits host;
+  host.screenReaderIsVoiceOver = true;
+  page::sim::setHostTraits(host);
   answer("speech_speak", outcome("VoiceOver", true, false));
   native->speak("hello world", settings);
   page::sim::advance(10);

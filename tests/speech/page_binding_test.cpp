@@ -44,7 +44,9 @@ TEST_F(PageBindingTest, TheStatusFollowsThePagesVoices) {
 
 TEST_F(PageBindingTest, InsideTheHostTheFirstLineWaitsForItsSpeech) {
   std::vector<std::string> spoken;
-  page::sim::setHostOs(std::string("linux"));
+  page::HostTraits host;
+  host.desktop = true;
+  page::sim::setHostTraits(host);
   page::sim::setHost(
       [&](const std::string& command, const std::string& args) {
         if (command == "speech_info") return page::HostReply{true, R"({"backend":"Speech Dispatcher","screenReader":false})"};

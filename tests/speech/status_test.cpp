@@ -109,13 +109,15 @@ TEST_F(SpeechTest, AHostThatRejectsEveryCallLeavesTheLinesToThePagesOwnSpeech) {
   EXPECT_EQ(synthTexts(), (std::vector<std::string>{"two"}));
 }
 
-TEST_F(SpeechTest, ANativeBackendSpeaksEveryLineAndSetsTheFlagsByHostSystem) {
+TEST_F(SpeechTest, ANativeBackendSpeaksEveryLineAndSetsTheFlagsByTheHostsTraits) {
   std::vector<std::string> spoken;
   page::sim::setHost([&](const std::string& command, const std::string& args) {
     if (command == "speech_speak") spoken.push_back(json::parse(args)["text"]);
     return page::HostReply{true, R"({"backend":"Speech Dispatcher","screenReader":false,"tracked":false})"};
   });
-  page::sim::setHostOs(std::string("linux"));
+  page::HostTraits host;
+  host.desktop = true;
+  page::sim::setHostTraits(host);
   manager->useBackend(speech::NativeSpeech::create({}));
   manager->speak("a b");
   manager->speak("c");
@@ -130,7 +132,8 @@ TEST_F(SpeechTest, ANativeBackendSpeaksEveryLineAndSetsTheFlagsByHostSystem) {
   EXPECT_FALSE(manager->selfVoiced());
   manager->pageRead = false;
   EXPECT_TRUE(manager->selfVoiced());
-  page::sim::setHostOs(std::string("macos"));
+  host.speaksDirectly = true;
+  page::sim::setHostTraits(host);
   EXPECT_TRUE(manager->directPlay());
   manager->useBackend(nullptr);
   EXPECT_FALSE(manager->nativeMenuSpeech());

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "page/host.h"
+#include "page/host_traits.h"
 #include "page/sim/host.h"
 #include "page/sim/loop.h"
 #include "page/sim/sim.h"
@@ -12,7 +13,7 @@ struct Host {
   sim::HostHandler handler;
   std::vector<std::function<void(std::function<void()>)>> closeHandlers;
   double latencyMs = 0;
-  std::optional<std::string> os;
+  HostTraits traits;
 };
 Host& host() {
   static Host h;
@@ -21,7 +22,7 @@ Host& host() {
 }  // namespace
 
 bool hasHost() { return static_cast<bool>(host().handler); }
-std::optional<std::string> hostOsGlobal() { return host().os; }
+const HostTraits& hostTraits() { return host().traits; }
 
 void hostInvoke(const std::string& command, const std::string& argsJson,
                 std::function<void(HostReply)> done) {
@@ -69,7 +70,7 @@ void setHost(HostHandler handler, double latencyMs) {
   host().handler = std::move(handler);
   host().latencyMs = latencyMs;
 }
-void setHostOs(std::optional<std::string> os) { host().os = std::move(os); }
+void setHostTraits(const HostTraits& traits) { host().traits = traits; }
 namespace detail {
 void resetHost() { host() = Host{}; }
 }  // namespace detail

@@ -9,6 +9,7 @@
 
 #include "page/document.h"
 #include "page/host.h"
+#include "page/host_traits.h"
 
 namespace page::sim {
 
@@ -50,6 +51,7 @@ const std::vector<ConsoleLine>& consoleLines();
 // after latencyMs of page time. Without a handler the page has no host.
 using HostHandler = std::function<HostReply(const std::string& command, const std::string& argsJson)>;
 void setHost(HostHandler handler, double latencyMs = 0);
-void setHostOs(std::optional<std::string> os);
+// The traits of the host the page runs in (a plain browser's by default).
+void setHostTraits(const HostTraits& traits);
 
 }  // namespace page::sim

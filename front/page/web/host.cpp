@@ -1,9 +1,12 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "page/clock.h"
 #include "page/host.h"
+#include "page/host_traits.h"
 #include "page/web/trampoline.h"
 
 using emscripten::val;
@@ -13,6 +16,13 @@ namespace {
 // The host's start-up script defines this object before any page script:
 // invoke(command, args) returns a promise of the command's result.
 val bridge() { return val::global("window")["__AMBERVAULT_HOST__"]; }
+
+// The system the host's start-up script names, or nothing in a plain browser.
+std::optional<std::string> hostSystem() {
+  val os = val::global("window")["__AMBERVAULT_OS__"];
+  if (!os.isString()) return std::nullopt;
+  return os.as<std::string>();
+}
 }  // namespace
 
 bool hasHost() {
@@ -20,10 +30,12 @@ bool hasHost() {
   return !b.isUndefined() && !b.isNull();
 }
 
-std::optional<std::string> hostOsGlobal() {
-  val os = val::global("window")["__AMBERVAULT_OS__"];
-  if (!os.isString()) return std::nullopt;
-  return os.as<std::string>();
+const HostTraits& hostTraits() {
+  static const HostTraits traits = [] {
+    std::optional<std::string> system = hostSystem();
+    return hostTraitsFor(system ? std::optional<std::string_view>(*system) : std::nullopt);
+  }();
+  return traits;
 }
 
 void hostInvoke(const std::string& command, const std::string& argsJson,

@@ -1,0 +1,41 @@
+// Which system answers which question: the one place that knows systems by
+// name, so a slip here changes the sound copy, the speech path or the
+// page's first state for every player on that system.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "page/host_traits.h"
+
+namespace {
+
+TEST(HostTraits, EachSystemAnswersAsItsHostBehaves) {
+  struct Case {
+    std::optional<std::string_view> system;
+    std::optional<bool> ogg;
+    bool desktop;
+    bool apple;  // speaks directly, VoiceOver, boosted effects, inert app
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, false, false},
+      {"linux", true, true, false},
+      {"windows", true, true, false},
+      {"macos", false, true, true},
+      {"ios", false, false, false},
+      {"android", true, false, false},
+      {"MacOS", true, false, false},  // names are exact
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system.value_or("(none)")));
+    page::HostTraits t = page::hostTraitsFor(c.system);
+    EXPECT_EQ(t.knownToPlayOgg, c.ogg);
+    EXPECT_EQ(t.desktop, c.desktop);
+    EXPECT_EQ(t.speaksDirectly, c.apple);
+    EXPECT_EQ(t.screenReaderIsVoiceOver, c.apple);
+    EXPECT_EQ(t.boostsEffectsUnderVoiceOver, c.apple);
+    EXPECT_EQ(t.appInertAtLoad, c.apple);
+  }
+}
+
+}  // namespace
