@@ -2,6 +2,15 @@
 # (dist/), which the host embeds and ./run --browser serves.
 set(AV_DIST ${CMAKE_BINARY_DIR}/dist)
 
+# The JavaScript of the page layer: one library file per facility beside its
+# C++ file in front/page/web/, each linked by itself into every program that
+# links the game, which relinks when one of them changes.
+file(GLOB AV_PAGE_JS_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/front/page/web/*.js)
+foreach(library IN LISTS AV_PAGE_JS_LIBRARIES)
+  target_link_options(game PUBLIC "SHELL:--js-library ${library}")
+endforeach()
+set_property(TARGET game APPEND PROPERTY INTERFACE_LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
+
 add_executable(game_page ${CMAKE_SOURCE_DIR}/front/boot/main.cpp)
 target_link_libraries(game_page PRIVATE game)
 set_target_properties(game_page PROPERTIES

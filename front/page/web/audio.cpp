@@ -9,6 +9,12 @@
 
 using emscripten::val;
 
+// In audio.js.
+extern "C" {
+emscripten::EM_VAL page_audio_fetch_decode(emscripten::EM_VAL ctx, const char* url);
+void page_audio_resume(emscripten::EM_VAL ctx);
+}
+
 namespace page::audio {
 namespace {
 
@@ -42,20 +48,6 @@ val param(val& node) {
   return gain.isUndefined() ? node["pan"] : gain;
 }
 
-// fetch + decodeAudioData as one promise; a response that is not ok
-// rejects with {status}.
-val fetchDecodeFunction() {
-  static val fn = val::global("Function")
-                      .new_(val("ctx"), val("url"),
-                            val("return fetch(url).then(function (r) {"
-                                "  if (!r.ok) { throw { status: r.status }; }"
-                                "  return r.arrayBuffer();"
-                                "}).then(function (bytes) {"
-                                "  return new Promise(function (ok, fail) { ctx.decodeAudioData(bytes, ok, fail); });"
-                                "});"));
-  return fn;
-}
-
 }  // namespace
 
 bool createContext() {
@@ -77,13 +69,7 @@ bool hasContext() { return !st().ctx.isUndefined(); }
 std::string contextState() { return hasContext() ? st().ctx["state"].as<std::string>() : ""; }
 
 void resumeContext() {
-  if (!hasContext()) return;
-  try {
-    val p = st().ctx.call<val>("resume");
-    // A refusal (no user gesture yet) must not surface as an unhandled rejection.
-    if (!p.isUndefined()) p.call<val>("catch", val::global("Function").new_(val("")));
-  } catch (...) {
-  }
+  if (hasContext()) page_audio_resume(st().ctx.as_handle());
 }
 
 double currentTime() { return hasContext() ? st().ctx["currentTime"].as<double>() : 0; }
@@ -227,7 +213,9 @@ void fetchAndDecode(const std::string& url, std::function<void(Decoded)> done) {
       true);
   try {
     if (!hasContext()) throw 0;
-    val promise = fetchDecodeFunction()(st().ctx, val(url));
+    // fetch + decodeAudioData as one promise, rejecting with {status} for a
+    // response that is not ok.
+    val promise = val::take_ownership(page_audio_fetch_decode(st().ctx.as_handle(), url.c_str()));
     promise.call<val>("then", web::jsCallback(ids->first), web::jsCallback(ids->second));
   } catch (...) {
     web::removeCallback(ids->first);

@@ -4,44 +4,28 @@
 
 using emscripten::val;
 
+// In locale.js: Intl's answers as text, or null where Intl throws or does
+// not know the locale, so nothing is thrown into C++.
+extern "C" {
+emscripten::EM_VAL page_plural_category(const char* locale, double n, int ordinal);
+emscripten::EM_VAL page_language_display_name(const char* tag, const char* locale);
+}
+
 namespace page {
 namespace {
-// Intl throws for a malformed tag; these small functions catch that on the
-// JavaScript side and answer null, so nothing is thrown into C++.
-val jsFunction(const char* a, const char* b, const char* c, const char* body) {
-  return val::global("Function").new_(val(a), val(b), val(c), val(body));
-}
-
-const val& pluralFn() {
-  // One rules object per locale and kind, kept for the life of the page.
-  static const val fn = jsFunction("locale", "n", "ordinal",
-                                   "try { const cache = globalThis.__ambervaultPluralRules ||"
-                                   " (globalThis.__ambervaultPluralRules = new Map());"
-                                   " const key = (ordinal ? 'o:' : 'c:') + locale; let rules = cache.get(key);"
-                                   " if (rules === undefined) {"
-                                   " rules = Intl.PluralRules.supportedLocalesOf([locale]).length ?"
-                                   " new Intl.PluralRules(locale, {type: ordinal ? 'ordinal' : 'cardinal'}) : null;"
-                                   " cache.set(key, rules); }"
-                                   " return rules ? rules.select(n) : null; } catch (e) { return null; }");
-  return fn;
-}
-
-const val& displayNameFn() {
-  static const val fn = jsFunction("tag", "locale", "unused",
-                                   "try { const s = new Intl.DisplayNames([locale], {type: 'language',"
-                                   " fallback: 'none'}).of(tag); return typeof s === 'string' ? s : null; }"
-                                   " catch (e) { return null; }");
-  return fn;
-}
-
 std::optional<std::string> asText(const val& v) {
   if (!v.isString()) return std::nullopt;
   return v.as<std::string>();
 }
+
+// Text crosses as C strings; a NUL inside would cut a tag short, where Intl
+// refuses the whole tag.
+bool crossable(std::string_view text) { return text.find('\0') == std::string_view::npos; }
 }  // namespace
 
 std::optional<std::string> pluralCategory(std::string_view locale, double n, bool ordinal) {
-  return asText(pluralFn()(std::string(locale), n, ordinal));
+  if (!crossable(locale)) return std::nullopt;
+  return asText(val::take_ownership(page_plural_category(std::string(locale).c_str(), n, ordinal ? 1 : 0)));
 }
 
 int compareText(std::string_view a, std::string_view b) {
@@ -49,7 +33,9 @@ int compareText(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> languageDisplayName(std::string_view tag, std::string_view inLocale) {
-  return asText(displayNameFn()(std::string(tag), std::string(inLocale), val::undefined()));
+  if (!crossable(tag) || !crossable(inLocale)) return std::nullopt;
+  return asText(
+      val::take_ownership(page_language_display_name(std::string(tag).c_str(), std::string(inLocale).c_str())));
 }
 
 }  // namespace page

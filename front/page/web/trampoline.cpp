@@ -7,6 +7,12 @@
 
 #include "page/callbacks.h"
 
+// In trampoline.js.
+extern "C" {
+emscripten::EM_VAL page_js_callback(int32_t id);
+emscripten::EM_VAL page_js_promise_callback(int32_t id);
+}
+
 namespace page::web {
 namespace {
 
@@ -45,21 +51,10 @@ int32_t addCallback(std::function<void(emscripten::val)> fn, bool once) {
 
 void removeCallback(int32_t id) { table().erase(id); }
 
-emscripten::val jsCallback(int32_t id) {
-  // embind checks the argument count, and the page calls callbacks with
-  // none (timers) or several (events): always pass exactly the first.
-  static emscripten::val factory = emscripten::val::global("Function").new_(
-      std::string("fire"), std::string("id"), std::string("return (value) => fire(id, value);"));
-  static emscripten::val fire = emscripten::val::module_property("pageFire");
-  return factory(fire, id);
-}
+emscripten::val jsCallback(int32_t id) { return emscripten::val::take_ownership(page_js_callback(id)); }
 
 emscripten::val jsPromiseCallback(int32_t id) {
-  static emscripten::val factory = emscripten::val::global("Function").new_(
-      std::string("fire"), std::string("id"),
-      std::string("return () => new Promise((resolve) => fire(id, resolve));"));
-  static emscripten::val fire = emscripten::val::module_property("pageFire");
-  return factory(fire, id);
+  return emscripten::val::take_ownership(page_js_promise_callback(id));
 }
 
 }  // namespace page::web
