@@ -175,6 +175,8 @@ void reset() {
   detail::resetSpeech();
   detail::resetLocale();
   detail::resetAudio();
+  detail::resetFocus();
+  detail::resetElementEvents();
 }
 
 }  // namespace sim

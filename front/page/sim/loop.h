@@ -17,5 +17,7 @@ void resetTesting();
 void resetSpeech();
 void resetLocale();
 void resetAudio();
+void resetFocus();
+void resetElementEvents();
 
 }  // namespace page::sim::detail
