@@ -6,6 +6,7 @@
 
 #include "audio/curves.h"
 #include "core/flow.h"
+#include "core/global_reset.h"
 #include "core/signal.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -401,5 +402,9 @@ SoundEngine& soundEngine() {
 }
 
 void resetSoundEngine() { gameEngine().reset(); }
+
+namespace {
+const core::ResetHook kReset(resetSoundEngine);
+}  // namespace
 
 }  // namespace audio

@@ -1,5 +1,6 @@
 #include "speech/speech_manager.h"
 
+#include "core/global_reset.h"
 #include "page/callbacks.h"
 #include "page/clock.h"
 #include "page/host.h"
@@ -35,6 +36,10 @@ std::unique_ptr<SpeechManager>& managerSlot() {
 SpeechManager& speechManager() { return *managerSlot(); }
 
 void resetSpeechManager() { managerSlot() = std::make_unique<SpeechManager>(); }
+
+namespace {
+const core::ResetHook kReset(resetSpeechManager);
+}  // namespace
 
 void SpeechManager::attach(page::Element live, page::Element transcript) {
   liveRegion_.attach(live);
