@@ -11,6 +11,7 @@
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/host.h"
+#include "text/dictionary.h"
 
 namespace audio {
 namespace {
@@ -33,11 +34,8 @@ std::string encodeUriComponent(const std::string& text) {
 
 // The file name with its ".wav" ending (any letter case) replaced by "." + ext.
 std::string withCopyExtension(const std::string& file, const std::string& ext) {
-  if (file.size() >= 4) {
-    std::string tail = file.substr(file.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (tail == ".wav") return file.substr(0, file.size() - 4) + "." + ext;
-  }
+  if (file.size() >= 4 && text::lowerAscii(file.substr(file.size() - 4)) == ".wav")
+    return file.substr(0, file.size() - 4) + "." + ext;
   return file;
 }
 
