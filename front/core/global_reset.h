@@ -11,6 +11,7 @@
 // so is its hook. The simulated page is not one of them: page::sim::reset()
 // renews it.
 #include <functional>
+#include <utility>
 
 namespace core {
 
