@@ -60,7 +60,7 @@ TEST(SoundBank, CuesNamedDifferentlyFromTheirSoundAndVariationTypes) {
                                             "EarthElementalHurt"}));
 }
 
-TEST(SoundBank, SoundRowsFitTheStatedFigures) {
+TEST(SoundBank, SoundRowsKeepTheirVolumesPitchesPresetsAndWaves) {
   const auto& bank = audio::soundBank();
   size_t atMinus12 = 0, pitchZero = 0, spread = 0, emptyPresets = 0, globalOnly = 0;
   std::map<size_t, size_t> waveCounts;

@@ -81,7 +81,7 @@ TEST(MonsterDocument, FaultsGiveTheirErrorTexts) {
   EXPECT_EQ(errorOf("{\"templates\": ["), "monsters.json: not valid JSON");
 }
 
-TEST(MonsterDocument, StatedReadings) {
+TEST(MonsterDocument, AMissingDelayTakesTheDefaultAndRangesStayAsWritten) {
   auto rows = db::parseMonsterTemplates(documentWith([](ordered_json& t) {
     t["sounds"]["attack"].erase("delay");          // no delay given: 250
     t["damageRange"] = {{"lower", 9}, {"upper", 3}};  // the wrong way round: kept as given

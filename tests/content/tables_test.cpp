@@ -147,7 +147,7 @@ TEST(GameDatabase, RealJobsAreTheNineteenInTableOrder) {
 
 // The first row of a skill decides the row of an actor who did not learn it
 // through a job, so the table order matters for the skills whose rows differ.
-TEST(GameDatabase, FirstDistributionRowOfEachSkillIsTheStatedJobs) {
+TEST(GameDatabase, SkillRowsStartWithTheRightJobAndServeJobsWithoutARow) {
   const std::map<SkillType, JobType> firstJob = {
       {SkillType::PlateArmor, JobType::Fighter}, {SkillType::Heal, JobType::Healer},
       {SkillType::Swords, JobType::Fighter},     {SkillType::ChainArmor, JobType::Thief},

@@ -175,6 +175,7 @@ void reset() {
   detail::resetSpeech();
   detail::resetLocale();
   detail::resetAudio();
+  setCallbackErrorHandler(nullptr);  // the page layer's one global shared by both backends
 }
 
 }  // namespace sim
