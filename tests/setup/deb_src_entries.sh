@@ -25,7 +25,7 @@ expect_file() {
 }
 expect_no_file() { [ ! -e "$work/out/$1" ] || fail "$case: unexpected $1"; }
 
-case="deb822: the release's stanzas, suites cut to the release, vendors and disabled ones left out"
+case="deb822: the release's stanzas, suites cut to its own, security, vendors and disabled ones left out"
 fresh
 cat >"$work/apt/sources.list.d/debian.sources" <<'S'
 Types: deb
@@ -40,11 +40,16 @@ Suites: bookworm
 Components: main
 Enabled: no
 
-# the security archive, last in its file with no blank line after it
 Types: deb
 URIs: http://archive.example/debian-security
-Suites: bookworm-security trixie-security
+Suites: bookworm-security
 Components: main
+
+# the release again, last in its file with no blank line after it
+Types: deb
+URIs: http://mirror.example/debian
+Suites: bookworm-updates bookworm-backports trixie
+Components: main contrib
 S
 cat >"$work/apt/sources.list.d/vendor.sources" <<'S'
 Types: deb
@@ -65,12 +70,12 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
-URIs: http://archive.example/debian-security
-Suites: bookworm-security
-Components: main"
+URIs: http://mirror.example/debian
+Suites: bookworm-updates
+Components: main contrib"
 expect_no_file ambervault-src.list
 
-case="one-line entries keep their options; comments, vendors and other releases are left out"
+case="one-line entries keep their options; comments, security, vendors and other releases are left out"
 fresh
 cat >"$work/apt/sources.list" <<'S'
 # deb http://archive.example/debian bookworm main
@@ -78,11 +83,12 @@ deb [arch=amd64 signed-by=/k.gpg] http://archive.example/debian bookworm main co
 deb http://vendor.example/ stable main
 deb http://archive.example/debian bullseye main
 S
-printf 'deb http://archive.example/debian-security bookworm-security main\n' >"$work/apt/sources.list.d/sec.list"
+printf 'deb http://archive.example/debian-security bookworm-security main\ndeb http://mirror.example/debian bookworm-updates main\n' \
+  >"$work/apt/sources.list.d/more.list"
 run
 [ "$rc" -eq 0 ] || fail "$case: exit $rc"
 expect_file ambervault-src.list "deb-src [arch=amd64 signed-by=/k.gpg] http://archive.example/debian bookworm main contrib
-deb-src http://archive.example/debian-security bookworm-security main"
+deb-src http://mirror.example/debian bookworm-updates main"
 expect_no_file ambervault-src.sources
 
 for form in stanza line; do
