@@ -7,8 +7,9 @@ export function chromiumPath() {
   return process.env.CHROMIUM ?? "/usr/bin/chromium";
 }
 
-export async function openPage(query = "?testing=1") {
-  const server = await startServer(0);
+// ROOT is the folder served as the page, the built one unless given.
+export async function openPage(query = "?testing=1", root = undefined) {
+  const server = await startServer(0, root);
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
