@@ -2,7 +2,15 @@
 # (dist/), which the host embeds and ./run --browser serves.
 set(AV_DIST ${CMAKE_BINARY_DIR}/dist)
 
+# JavaScript the page layer's web backend calls, beside its C++ file; every
+# page program that links the game needs it.
+set(AV_PAGE_JS_LIBRARIES ${CMAKE_SOURCE_DIR}/front/page/web/gamepads.js)
+foreach(js IN LISTS AV_PAGE_JS_LIBRARIES)
+  target_link_options(game INTERFACE "SHELL:--js-library ${js}")
+endforeach()
+
 add_executable(game_page ${CMAKE_SOURCE_DIR}/front/boot/main.cpp)
+set_property(TARGET game_page APPEND PROPERTY LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
 target_link_libraries(game_page PRIVATE game)
 set_target_properties(game_page PROPERTIES
   OUTPUT_NAME game

@@ -2,6 +2,7 @@
 
 #include "audio/sound_engine.h"
 #include "content/calendar.h"
+#include "input/globals.h"
 #include "saves/key_value_store.h"
 #include "speech/speech_manager.h"
 #include "text/languages.h"
@@ -13,4 +14,5 @@ void resetGlobalState() {
   saves::resetStore();
   text::resetLanguages();
   core::Calendar::reset();
+  input::resetInputGlobals();
 }

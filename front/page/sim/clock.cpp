@@ -175,6 +175,9 @@ void reset() {
   detail::resetSpeech();
   detail::resetLocale();
   detail::resetAudio();
+  detail::resetKeys();
+  detail::resetBlur();
+  detail::resetGamepads();
 }
 
 }  // namespace sim
