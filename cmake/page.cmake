@@ -78,3 +78,9 @@ add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_seq
 target_link_libraries(text_sequence_wasm PRIVATE game)
 set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The input's step and keymap costs in the page's engine.
+add_executable(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
+target_link_libraries(input_timing_wasm PRIVATE game)
+set_target_properties(input_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(input_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

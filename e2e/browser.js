@@ -7,7 +7,8 @@ export function chromiumPath() {
   return process.env.CHROMIUM ?? "/usr/bin/chromium";
 }
 
-export async function openPage(query = "?testing=1") {
+// initScript, when given, runs in the page before any of its own scripts.
+export async function openPage(query = "?testing=1", { initScript } = {}) {
   const server = await startServer(0);
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
@@ -16,6 +17,7 @@ export async function openPage(query = "?testing=1") {
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
   const page = await browser.newPage();
+  if (initScript) await page.addInitScript(initScript);
   const consoleLines = [];
   page.on("console", (msg) => consoleLines.push({ type: msg.type(), text: msg.text() }));
   page.on("pageerror", (err) => consoleLines.push({ type: "pageerror", text: String(err) }));

@@ -4,6 +4,7 @@
 // listeners as the browser does, capture phase first.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "page/document.h"
@@ -11,6 +12,9 @@
 namespace page::sim {
 
 struct SimKey {
+  SimKey() = default;
+  SimKey(std::string physical, std::string value) : code(std::move(physical)), key(std::move(value)) {}
+
   std::string code;  // physical key; empty for an event without one
   std::string key;   // key value
   bool ctrl = false, alt = false, shift = false, meta = false;
