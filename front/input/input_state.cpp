@@ -57,7 +57,7 @@ void InputState::keyDown(const page::KeyEvent& e, page::KeyDecision& decision) {
   if (e.ctrl) addOnce(pendingModifiers_, kLeftControl);
   if (e.alt) addOnce(pendingModifiers_, kLeftAlt);
   if (e.shift) addOnce(pendingModifiers_, kLeftShift);
-  auto name = keyNameOf(e.code, e.key);
+  auto name = keyNameOf(e);
   if (!name || belongsToPage(e, *name)) return;
   if (!e.repeat && !has(down_, *name)) addOnce(pendingPressed_, *name);
   addOnce(pendingEvents_, *name);
@@ -70,7 +70,7 @@ void InputState::keyUp(const page::KeyEvent& e) {
   // Whatever the key-up's target: a key whose press opened a dialog is
   // released inside it, and if it stayed held here its next press would
   // not count as one.
-  if (auto name = keyNameOf(e.code, e.key)) release(*name);
+  if (auto name = keyNameOf(e)) release(*name);
 }
 
 void InputState::lostFocus() {

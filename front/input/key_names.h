@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "page/keys.h"
+
 namespace input {
 
 // The name of a key event: by its physical code when it carries one (an
 // unknown code gives no name), else by its key value; nothing when neither
 // names a key the game knows.
 std::optional<std::string> keyNameOf(std::string_view code, std::string_view key);
+inline std::optional<std::string> keyNameOf(const page::KeyEvent& event) { return keyNameOf(event.code, event.key); }
 
 // The names the code table gives, each once, in table order (96: "Enter"
 // comes from two codes).
