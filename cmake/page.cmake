@@ -12,6 +12,7 @@ endforeach()
 set_property(TARGET game APPEND PROPERTY INTERFACE_LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
 
 add_executable(game_page ${CMAKE_SOURCE_DIR}/front/boot/main.cpp)
+set_property(TARGET game_page APPEND PROPERTY LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
 target_link_libraries(game_page PRIVATE game)
 set_target_properties(game_page PROPERTIES
   OUTPUT_NAME game
@@ -87,3 +88,9 @@ add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_seq
 target_link_libraries(text_sequence_wasm PRIVATE game)
 set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The input's step and keymap costs in the page's engine.
+add_executable(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
+target_link_libraries(input_timing_wasm PRIVATE game)
+set_target_properties(input_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(input_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

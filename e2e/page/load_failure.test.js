@@ -32,7 +32,7 @@ const cases = [
 for (const c of cases) {
   test(`when ${c.name}, the status line says the game could not load and why`, async () => {
     const root = pageFolder(c);
-    const session = await openPage("?testing=1", root);
+    const session = await openPage("?testing=1", { root });
     try {
       const { page } = session;
       await page.waitForFunction(() => document.getElementById("status").textContent !== "", null,

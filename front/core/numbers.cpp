@@ -31,6 +31,19 @@ std::string formatNumber(double x) {
   return std::string(builder.Finalize());
 }
 
+std::string toFixed(double x, int digits) {
+  if (!std::isfinite(x) || std::fabs(x) >= 1e21) return formatNumber(x);
+  if (digits < 0) digits = 0;
+  if (digits > 100) digits = 100;
+  // Like the page, -0 and a negative number that rounds to zero differ:
+  // (-0).toFixed(2) is "0.00", (-0.001).toFixed(2) is "-0.00".
+  if (x == 0) x = 0;
+  char buffer[160];
+  double_conversion::StringBuilder builder(buffer, sizeof buffer);
+  double_conversion::DoubleToStringConverter::EcmaScriptConverter().ToFixed(x, digits, &builder);
+  return std::string(builder.Finalize());
+}
+
 double parseNumber(std::string_view text) {
   std::string_view s = trim(text);
   if (s.empty()) return 0;

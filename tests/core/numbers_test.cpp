@@ -50,4 +50,20 @@ TEST(Numbers, ParseLikeNumberAndParseFloat) {
   }
 }
 
+TEST(Numbers, FixedDecimalsLikeToFixed) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0.35, 2, "0.35"},   {0.456, 2, "0.46"},  {-0.8, 2, "-0.80"},  {1, 2, "1.00"},
+      {0.125, 2, "0.13"},  {0.005, 2, "0.01"},  {1.005, 2, "1.00"},  {-0.0, 2, "0.00"},
+      {-0.001, 2, "-0.00"}, {2.5, 0, "3"},      {-2.5, 0, "-3"},     {1e21, 2, "1e+21"},
+      {123.456, 1, "123.5"}, {std::nan(""), 2, "NaN"}, {-inf, 2, "-Infinity"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::toFixed(c.value, c.digits), c.text) << c.value;
+}
+
 }  // namespace

@@ -176,6 +176,9 @@ void reset() {
   detail::resetLocale();
   detail::resetAudio();
   setCallbackErrorHandler(nullptr);  // the page layer's one global shared by both backends
+  detail::resetKeys();
+  detail::resetBlur();
+  detail::resetGamepads();
 }
 
 }  // namespace sim

@@ -18,6 +18,7 @@ struct Node {
   std::map<std::string, std::string, std::less<>> attributes;
   std::vector<int32_t> children;
   bool scrolledToEnd = false;
+  int32_t parent = -1;  // an element placed inside another (addChildElement)
 };
 
 struct Document {
@@ -67,7 +68,7 @@ void Element::setText(std::string_view text) {
 
 void Element::appendTextChild(std::string_view tag, std::string_view text) {
   auto& nodes = doc().nodes;
-  nodes.push_back(Node{{}, std::string(tag), std::string(text), {}, {}, false});
+  nodes.push_back(Node{{}, std::string(tag), std::string(text), {}, {}, false, -1});
   Node& n = nodeAt(node_);
   n.children.push_back(static_cast<int32_t>(nodes.size() - 1));
   n.scrolledToEnd = false;
@@ -155,8 +156,22 @@ namespace sim {
 
 Element addElement(const std::string& id, const std::string& tag) {
   auto& nodes = doc().nodes;
-  nodes.push_back(Node{id, tag, {}, {}, {}, false});
+  nodes.push_back(Node{id, tag, {}, {}, {}, false, -1});
   return Element(static_cast<int32_t>(nodes.size() - 1));
+}
+
+Element addChildElement(Element parent, const std::string& id, const std::string& tag) {
+  Element child = addElement(id, tag);
+  nodeAt(child.node()).parent = parent.node();
+  return child;
+}
+
+std::string tagOf(Element element) { return nodeAt(element.node()).tag; }
+
+std::optional<Element> parentOf(Element element) {
+  int32_t p = nodeAt(element.node()).parent;
+  if (p < 0) return std::nullopt;
+  return Element(p);
 }
 
 std::vector<ChildView> childrenOf(Element element) {

@@ -1,5 +1,6 @@
 #pragma once
 // Inspection of the simulated document's children, for native tests.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,12 @@ struct ChildView {
 std::vector<ChildView> childrenOf(Element element);
 // Whether scrollToEnd ran after the element's last change of children.
 bool scrolledToEnd(Element element);
+
+// An element placed inside parent, so that what lies around an element (a
+// button inside the game's controls) can be asked for.
+Element addChildElement(Element parent, const std::string& id, const std::string& tag);
+std::string tagOf(Element element);
+// The element that addChildElement placed it in; nothing at the top.
+std::optional<Element> parentOf(Element element);
 
 }  // namespace page::sim

@@ -17,5 +17,8 @@ void resetTesting();
 void resetSpeech();
 void resetLocale();
 void resetAudio();
+void resetKeys();
+void resetBlur();
+void resetGamepads();
 
 }  // namespace page::sim::detail
