@@ -168,6 +168,7 @@ TEST(SoundBank, WrongValuesAreErrorsNamingTheirDocumentRowAndField) {
       {bankWith("", "cues", R"({"ping": {"sounds": {"0": {"sound": "ping"}}}})"), "",
        "data/audio/bank.json: cues.ping: field sounds must be a list"},
       {bankWith("", "cues", R"({"ping": "ping"})"), "", "data/audio/bank.json: cues: field ping must be a record"},
+      {bankWith("", "cues", R"([{"sounds": []}])"), "", "data/audio/bank.json: field cues must be a record"},
       {bankWith("", "cues", R"({"ping": {"sounds": [], "variationType": 2.5}})"), "",
        "data/audio/bank.json: cues.ping: field variationType must be a whole number"},
       {bankWith("", "cues", R"({"ping": {"sounds": []}, "ping": {"sounds": []}})"), "",
