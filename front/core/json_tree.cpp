@@ -141,8 +141,11 @@ class JsonTreeBuilder {
 
 JsonTree JsonTree::parse(std::string_view text, std::string_view document) {
   JsonTree tree;
-  tree.nodes_.reserve(text.size() / 8);
-  tree.members_.reserve(text.size() / 8);
+  // Room for the values a text of this size usually holds, never beyond the
+  // bound.
+  size_t expected = std::min<size_t>(text.size() / 8, core::kMaxInputElements);
+  tree.nodes_.reserve(expected);
+  tree.members_.reserve(expected);
   JsonTreeBuilder builder(tree);
   rapidjson::MemoryStream stream(text.data(), text.size());
   rapidjson::Reader reader;
