@@ -103,16 +103,17 @@ SoundBank parseSoundBank(std::string_view bankJson, std::string_view filesJson) 
   SoundBank bank;
   JsonTree doc = JsonTree::parse(bankJson, kBankFile);
   Fields top(doc, doc.root(), kBankFile, true);
-  eachRow(top.record("categories"), [&](const std::string& name, const Fields& f) { bank.categories.set(name, readCategory(f)); });
-  eachRow(top.record("variables"), [&](const std::string& name, const Fields& f) { bank.variables.set(name, readVariable(f)); });
-  eachRow(top.record("rpcs"), [&](const std::string& name, const Fields& f) { bank.rpcs.set(name, readPreset(f)); });
-  eachRow(top.record("sounds"), [&](const std::string& name, const Fields& f) { bank.sounds.set(name, readSound(f)); });
-  eachRow(top.record("cues"), [&](const std::string& name, const Fields& f) { bank.cues.set(name, readCue(f)); });
+  using Name = const std::string&;
+  eachRow(top.record("categories"), [&](Name name, const Fields& f) { bank.categories.set(name, readCategory(f)); });
+  eachRow(top.record("variables"), [&](Name name, const Fields& f) { bank.variables.set(name, readVariable(f)); });
+  eachRow(top.record("rpcs"), [&](Name name, const Fields& f) { bank.rpcs.set(name, readPreset(f)); });
+  eachRow(top.record("sounds"), [&](Name name, const Fields& f) { bank.sounds.set(name, readSound(f)); });
+  eachRow(top.record("cues"), [&](Name name, const Fields& f) { bank.cues.set(name, readCue(f)); });
   Fields waves = top.record("waves");
   for (uint32_t i = 0; i < waves.size(); ++i) bank.waves.set(waves.keyAt(i), waves.text(waves.keyAt(i)));
   if (!filesJson.empty()) {
     JsonTree files = JsonTree::parse(filesJson, kFilesFile);
-    eachRow(Fields(files, files.root(), kFilesFile, true), [&](const std::string& name, const Fields& f) {
+    eachRow(Fields(files, files.root(), kFilesFile, true), [&](Name name, const Fields& f) {
       WaveFile w;
       if (f.has("sha1")) w.sha1 = f.text("sha1");
       w.frames = f.whole<int64_t>("frames");

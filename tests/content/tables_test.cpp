@@ -356,7 +356,8 @@ TEST(GameDatabase, BrokenTablesFailWithTheirFileRowAndColumn) {
       {"db/KeyItemDistro.json", "[{\"monster_type\": 2,", "data/db/KeyItemDistro.json: not valid JSON"},
       {"db/ExperienceTable.json", "[{\"level\": 1, \"experience_needed\": 1e10}]",
        "data/db/ExperienceTable.json: row 1: field experience_needed is 10000000000, out of range"},
-      {"db/Fabrics.json", "[{\"id\": 1, \"rarity\": 2e308}]", "data/db/Fabrics.json: row 1: field rarity is out of range"},
+      {"db/Fabrics.json", "[{\"id\": 1, \"rarity\": 2e308}]",
+       "data/db/Fabrics.json: row 1: field rarity is out of range"},
       {"db/Fabrics.json", "[{\"id\": 1}, {\"id\": 2, \"name\": \"Felt\", \"id\": 3}]",
        "data/db/Fabrics.json: the key \"id\" appears twice in [1]"},
   };

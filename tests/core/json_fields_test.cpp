@@ -88,7 +88,8 @@ TEST(JsonFields, NumbersThatDoNotFitTheFieldFailWithTheirPlace) {
          FieldList l = f.list("l");
          l.recordAt(1);
        }, "doc.json: row.l[1]: not a record"},
-      {R"({"l": ["a", 3]})", [](const Fields& f) { f.list("l").textAt(1); }, "doc.json: row: field l[1] must be a text"},
+      {R"({"l": ["a", 3]})", [](const Fields& f) { f.list("l").textAt(1); },
+       "doc.json: row: field l[1] must be a text"},
   };
   for (const Case& c : cases) EXPECT_EQ(errorOf(c.record, c.read), c.error) << c.record;
   EXPECT_EQ(errorOf(R"({"n": -2147483648, "m": 9007199254740992})", [](const Fields& f) {
