@@ -3,7 +3,9 @@
 #include <double-conversion/double-conversion.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace core {
 namespace {
@@ -20,6 +22,22 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isJsSpace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && isJsSpace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
+}
+
+// A run of at most 15 decimal digits, with a minus sign or none, is exactly
+// representable: read it without the converter (most numbers in the data
+// files are such).
+std::optional<double> shortInteger(std::string_view s) {
+  bool minus = !s.empty() && s[0] == '-';
+  std::string_view digits = s.substr(minus ? 1 : 0);
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  double d = static_cast<double>(value);
+  return minus ? -d : d;
 }
 
 }  // namespace
@@ -47,6 +65,7 @@ std::string toFixed(double x, int digits) {
 double parseNumber(std::string_view text) {
   std::string_view s = trim(text);
   if (s.empty()) return 0;
+  if (auto d = shortInteger(s)) return *d;
   // Number() takes 0x, 0o and 0b prefixes without a sign.
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'o' || s[1] == 'O' || s[1] == 'b' || s[1] == 'B')) {
     int base = (s[1] == 'o' || s[1] == 'O') ? 8 : 2;

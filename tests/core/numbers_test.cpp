@@ -40,6 +40,10 @@ TEST(Numbers, ParseLikeNumberAndParseFloat) {
       {".5", 0.5, 0.5},      {"5.", 5, 5},           {"-Infinity", -inf, -inf},
       {"abc", nan, nan},     {"0b101", 5, 0},        {"0o17", 15, 0},
       {"\n\t7", 7, 7},       {"1_000", nan, 1},      {"+3", 3, 3},
+      // Plain integers, short and long, and a lone sign.
+      {"007", 7, 7},         {"-", nan, nan},        {"12-3", nan, 12},
+      {"999999999999999", 999999999999999, 999999999999999},
+      {"-9007199254740993", -9007199254740992.0, -9007199254740992.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -48,6 +52,7 @@ TEST(Numbers, ParseLikeNumberAndParseFloat) {
     if (std::isnan(c.number)) EXPECT_TRUE(std::isnan(n)); else EXPECT_EQ(n, c.number);
     if (std::isnan(c.parseFloat)) EXPECT_TRUE(std::isnan(f)); else EXPECT_EQ(f, c.parseFloat);
   }
+  EXPECT_TRUE(std::signbit(core::parseNumber("-0")));
 }
 
 TEST(Numbers, FixedDecimalsLikeToFixed) {
