@@ -1,5 +1,6 @@
-// The store's costs: packing a save-sized document, the write-behind queue
-// under a burst of changes, and a real write and load of the save folder.
+// The store's costs: packing a save-sized document, unpacking one record of
+// many keys, the write-behind queue under a burst of changes, and a real
+// write and load of the save folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "page/sim/sim.h"
+#include "saves/base64.h"
+#include "saves/deflate.h"
 #include "saves/file_store.h"
 #include "saves/native_store.h"
 #include "saves/save_codec.h"
@@ -34,6 +37,17 @@ void BM_UnpackJson(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(saves::unpackJson(packed));
 }
 BENCHMARK(BM_UnpackJson)->Unit(benchmark::kMillisecond);
+
+// A record of 80,000 keys: members are appended without searching the
+// earlier keys, and repeated keys are found through a set.
+void BM_UnpackRecordOfManyKeys(benchmark::State& state) {
+  std::string json = "{";
+  for (int i = 0; i < 80000; ++i) json += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  json += "}";
+  std::string packed = saves::encodeBase64(saves::deflateRaw(json, 6));
+  for (auto _ : state) benchmark::DoNotOptimize(saves::unpackJson(packed));
+}
+BENCHMARK(BM_UnpackRecordOfManyKeys)->Unit(benchmark::kMillisecond);
 
 // 1000 changes to 10 keys while each host write takes 5 ms of page time,
 // then the flush. Reports how many writes reached the host.

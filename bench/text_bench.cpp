@@ -11,6 +11,15 @@ void BM_LoadStringTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStringTable)->Unit(benchmark::kMillisecond);
 
+// One family of 80,000 keys: the repeated-key check keeps this linear.
+void BM_ParseFamilyOfManyKeys(benchmark::State& state) {
+  std::string json = "{";
+  for (int i = 0; i < 80000; ++i) json += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": \"v\"";
+  json += "}";
+  for (auto _ : state) benchmark::DoNotOptimize(text::parseFamily(json, "bench"));
+}
+BENCHMARK(BM_ParseFamilyOfManyKeys)->Unit(benchmark::kMillisecond);
+
 void BM_TextPlain(benchmark::State& state) {
   text::english();
   for (auto _ : state) benchmark::DoNotOptimize(text::text("speech.noMessages"));

@@ -1,6 +1,6 @@
 # Writes OUT: one byte array per file in FILES and a table of them by path
 # relative to ROOT. Run by av_embed_files at build time.
-set(body "// Generated at build time from the data folder. Do not edit.\n#include \"core/embedded.h\"\n#include <array>\n\nnamespace {\n")
+set(body "// Generated at build time from the data folder. Do not edit.\n#include \"core/embedded.h\"\n#include <array>\n#include <vector>\n\nnamespace {\n")
 set(table "")
 set(i 0)
 foreach(f IN LISTS FILES)
@@ -15,6 +15,7 @@ foreach(f IN LISTS FILES)
 endforeach()
 string(APPEND body "struct Entry { std::string_view path; std::string_view bytes; };\nconst Entry entries[] = {\n${table}  {\"\", {}}\n};\n}  // namespace\n\n")
 string(APPEND body "std::optional<std::string_view> embeddedFile(std::string_view path) {\n  for (const Entry& e : entries)\n    if (!e.path.empty() && e.path == path) return e.bytes;\n  return std::nullopt;\n}\n")
+string(APPEND body "\nstd::vector<std::string_view> embeddedPaths(std::string_view folder) {\n  std::vector<std::string_view> out;\n  for (const Entry& e : entries)\n    if (e.path.size() > folder.size() && e.path.substr(0, folder.size()) == folder && e.path[folder.size()] == '/')\n      out.push_back(e.path);\n  return out;\n}\n")
 file(WRITE ${OUT}.tmp "${body}")
 file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUT}.tmp)

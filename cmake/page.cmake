@@ -12,6 +12,7 @@ endforeach()
 set_property(TARGET game APPEND PROPERTY INTERFACE_LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
 
 add_executable(game_page ${CMAKE_SOURCE_DIR}/front/boot/main.cpp)
+set_property(TARGET game_page APPEND PROPERTY LINK_DEPENDS ${AV_PAGE_JS_LIBRARIES})
 target_link_libraries(game_page PRIVATE game)
 set_target_properties(game_page PROPERTIES
   OUTPUT_NAME game
@@ -59,14 +60,22 @@ set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(seeded_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
 
 # Sounds, music and pictures that the native build's sound maker renders
-# into build/assets/page (./test and ./run build native first). The audio
-# folder is copied afresh, so a sound that was dropped leaves no file behind.
+# into build/assets/page (./test and ./run build native first), copied into
+# the page when they change. A file that is no longer made is removed from
+# the page too: the list of made files is rewritten (only when it changes) at
+# every configure, which a changed folder brings about.
 set(AV_MADE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets/page)
-add_custom_target(made_assets ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${AV_MADE_ASSETS}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${AV_DIST}/audio
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${AV_MADE_ASSETS} ${AV_DIST}
-  COMMENT "Copying the made sounds, music and pictures into the page")
+file(GLOB_RECURSE AV_MADE_FILES CONFIGURE_DEPENDS ${AV_MADE_ASSETS}/*)
+list(JOIN AV_MADE_FILES "\n" av_made_list)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/made_assets.files CONTENT "${av_made_list}\n" @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/made_assets.copied
+  COMMAND ${CMAKE_COMMAND} -DFROM=${AV_MADE_ASSETS} -DTO=${AV_DIST}
+          -DMANIFEST=${CMAKE_BINARY_DIR}/made_assets.copied
+          -P ${CMAKE_SOURCE_DIR}/cmake/copy_made_assets.cmake
+  DEPENDS ${AV_MADE_FILES} ${CMAKE_BINARY_DIR}/made_assets.files ${CMAKE_SOURCE_DIR}/cmake/copy_made_assets.cmake
+  COMMENT "Copying the made sounds, music and pictures into the page"
+  VERBATIM)
+add_custom_target(made_assets ALL DEPENDS ${CMAKE_BINARY_DIR}/made_assets.copied)
 add_dependencies(game_page made_assets)
 
 # The string table's load time and lookup speed in the page's engine.
@@ -79,3 +88,9 @@ add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_seq
 target_link_libraries(text_sequence_wasm PRIVATE game)
 set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The input's step and keymap costs in the page's engine.
+add_executable(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
+target_link_libraries(input_timing_wasm PRIVATE game)
+set_target_properties(input_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(input_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

@@ -7,8 +7,10 @@ export function chromiumPath() {
   return process.env.CHROMIUM ?? "/usr/bin/chromium";
 }
 
-export async function openPage(query = "?testing=1") {
-  const server = await startServer(0);
+// ROOT is the folder served as the page, the built one unless given;
+// initScript, when given, runs in the page before any of its own scripts.
+export async function openPage(query = "?testing=1", { root, initScript } = {}) {
+  const server = await startServer(0, root);
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
@@ -16,6 +18,7 @@ export async function openPage(query = "?testing=1") {
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
   const page = await browser.newPage();
+  if (initScript) await page.addInitScript(initScript);
   const consoleLines = [];
   page.on("console", (msg) => consoleLines.push({ type: msg.type(), text: msg.text() }));
   page.on("pageerror", (err) => consoleLines.push({ type: "pageerror", text: String(err) }));

@@ -45,13 +45,33 @@ export function startServer(port = 0, root = distDir) {
       res.end(data);
     });
   });
-  return new Promise((resolve) => {
-    server.listen(port, "127.0.0.1", () => resolve(server));
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", () => {
+      server.off("error", reject);
+      resolve(server);
+    });
   });
 }
 
+// Started as a program (./run --browser PORT): a port that cannot be had
+// ends it with one line that says why, not a stack trace.
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const port = Number(process.argv[2] ?? 8080);
-  const server = await startServer(port);
-  console.log(`The game is at http://127.0.0.1:${server.address().port}/`);
+  const given = process.argv[2] ?? "8080";
+  const port = Number(given);
+  if (!/^[0-9]+$/.test(given) || port > 65535) {
+    console.error(`serve: "${given}" is not a port number (0 to 65535)`);
+    process.exit(2);
+  }
+  try {
+    const server = await startServer(port);
+    console.log(`The game is at http://127.0.0.1:${server.address().port}/`);
+  } catch (error) {
+    if (error.code === "EADDRINUSE") {
+      console.error(`serve: port ${port} on 127.0.0.1 is in use by another program; choose another (./run --browser PORT)`);
+    } else {
+      console.error(`serve: cannot serve on 127.0.0.1:${port}: ${error.message}`);
+    }
+    process.exit(1);
+  }
 }

@@ -4,4 +4,5 @@ import "./startup.cases.js";
 import "./scheme.cases.js";
 import "./commands.cases.js";
 import "./browser_keys.cases.js";
+import "./concurrent_writes.cases.js";
 import "./kill_during_writes.cases.js";

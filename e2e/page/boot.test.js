@@ -10,6 +10,8 @@ test("the page loads, the module boots without console errors and the loop steps
     const first = await page.evaluate(() => window.__ambervaultTesting.steps ?? 0);
     await page.waitForFunction((n) => (window.__ambervaultTesting.steps ?? 0) > n + 10, first, { timeout: 15000 });
     assert.equal(await page.title(), "The Velmound of Old King Orsolite");
+    assert.doesNotMatch(await page.evaluate(() => document.getElementById("status").textContent),
+                        /could not load/);
     // Outside macOS the boot lifts the initial inert state of the app.
     assert.equal(await page.evaluate(() => document.getElementById("app").hasAttribute("inert")), false);
     const errors = consoleLines.filter((l) => l.type === "error" || l.type === "pageerror");

@@ -80,8 +80,10 @@ struct SoundBank {
   core::OrderedMap<std::string, WaveFile> files;     // file name to its record
 };
 
-// Reads a bank and its file records from their JSON texts; throws
-// std::runtime_error on malformed input.
+// Reads a bank and its file records from their JSON texts. Malformed input
+// throws a db::DataError naming the document, the row (a cue, a sound, a
+// file, ...) and the field: "data/audio/bank.json: cues.ping.sounds[0]:
+// field weight[1] must be a whole number".
 SoundBank parseSoundBank(std::string_view bankJson, std::string_view filesJson);
 // The game's bank, read once from the embedded data.
 const SoundBank& soundBank();

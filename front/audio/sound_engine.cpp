@@ -6,9 +6,12 @@
 
 #include "audio/curves.h"
 #include "core/flow.h"
+#include "core/global_reset.h"
+#include "core/signal.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/host_traits.h"
+#include "text/dictionary.h"
 
 namespace audio {
 namespace {
@@ -31,11 +34,8 @@ std::string encodeUriComponent(const std::string& text) {
 
 // The file name with its ".wav" ending (any letter case) replaced by "." + ext.
 std::string withCopyExtension(const std::string& file, const std::string& ext) {
-  if (file.size() >= 4) {
-    std::string tail = file.substr(file.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (tail == ".wav") return file.substr(0, file.size() - 4) + "." + ext;
-  }
+  if (file.size() >= 4 && text::lowerAscii(file.substr(file.size() - 4)) == ".wav")
+    return file.substr(0, file.size() - 4) + "." + ext;
   return file;
 }
 
@@ -44,26 +44,18 @@ constexpr double kLoadWaitMs = 10000;
 
 bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
-// Resumes one waiting flow from the event loop once fired.
-struct Signal {
-  bool fired = false;
-  coro::coroutine_handle<> waiter;
-  void fire() {
-    if (fired) return;
-    fired = true;
-    if (waiter) {
-      auto h = waiter;
-      page::queueMicrotask([h]() mutable { h.resume(); });
-    }
-  }
-};
-
-struct SignalAwaiter {
-  std::shared_ptr<Signal> signal;
-  bool await_ready() const noexcept { return signal->fired; }
-  void await_suspend(coro::coroutine_handle<> h) { signal->waiter = h; }
-  void await_resume() const noexcept {}
-};
+// Ends a wait on files that may never arrive: after kLoadWaitMs the signal
+// settles with the warning, unless it already has or started() says the
+// sound is playing. The caller clears the timer once the signal settles.
+page::TimerId limitLoadWait(core::Signal signal, std::string warning, std::function<bool()> started) {
+  return page::setTimeout(
+      [signal, warning = std::move(warning), started = std::move(started)] {
+        if (signal.settled() || (started && started())) return;
+        page::consoleWarn(warning);
+        signal.settle();
+      },
+      kLoadWaitMs);
+}
 
 // A small xorshift generator of the engine's own, seeded once from the page.
 std::function<double()> privateGenerator() {
@@ -243,7 +235,7 @@ void SoundEngine::load(const std::string& file, std::function<void(const Load&)>
 
 core::Task<void> SoundEngine::preload(std::vector<std::string> cues) {
   if (!ctx_) co_return;
-  auto signal = std::make_shared<Signal>();
+  core::Signal signal;
   auto remaining = std::make_shared<size_t>(1);  // held until every load is asked for
   for (const auto& cue : cues) {
     const Cue* c = bank_.cues.get(cue);
@@ -253,19 +245,12 @@ core::Task<void> SoundEngine::preload(std::vector<std::string> cues) {
     ++*remaining;
     load(*file, [cue, signal, remaining](const Load& l) {
       if (!l.ok) page::consoleWarn("preload " + cue + ": " + l.error);
-      if (--*remaining == 0) signal->fire();
+      if (--*remaining == 0) signal.settle();
     });
   }
-  if (--*remaining == 0) signal->fire();
-  page::TimerId timer = page::setTimeout(
-      [signal] {
-        if (signal->fired) return;
-        page::consoleWarn("preload: some files are still loading; the wait ends");
-        signal->fire();
-      },
-      kLoadWaitMs);
-  SignalAwaiter ended{signal};
-  co_await ended;
+  if (--*remaining == 0) signal.settle();
+  page::TimerId timer = limitLoadWait(signal, "preload: some files are still loading; the wait ends", {});
+  co_await signal;
   page::clearTimeout(timer);
 }
 
@@ -374,27 +359,22 @@ std::shared_ptr<CueInstance> SoundEngine::playWith(const std::string& cue, CueOp
 }
 
 core::Task<void> SoundEngine::playAndWait(std::string cue, CueOptions opts) {
-  auto signal = std::make_shared<Signal>();
+  core::Signal signal;
   opts.loop = false;
   auto callerEnded = std::move(opts.onEnded);
   opts.onEnded = [signal, callerEnded] {
     if (callerEnded) callerEnded();
-    signal->fire();
+    signal.settle();
   };
-  auto instance = playWith(cue, std::move(opts), [signal] { signal->fire(); });
+  auto instance = playWith(cue, std::move(opts), [signal] { signal.settle(); });
   if (!instance) co_return;
   // A file that never arrives must not hold the flow.
   std::weak_ptr<CueInstance> weak = instance;
-  page::TimerId timer = page::setTimeout(
-      [signal, weak, cue] {
-        auto me = weak.lock();
-        if (signal->fired || (me && me->sourceNode())) return;
-        page::consoleWarn("cue " + cue + ": its file is still loading; the wait ends");
-        signal->fire();
-      },
-      kLoadWaitMs);
-  SignalAwaiter ended{signal};
-  co_await ended;
+  page::TimerId timer = limitLoadWait(signal, "cue " + cue + ": its file is still loading; the wait ends", [weak] {
+    auto me = weak.lock();
+    return me && me->sourceNode();
+  });
+  co_await signal;
   page::clearTimeout(timer);
 }
 
@@ -420,5 +400,9 @@ SoundEngine& soundEngine() {
 }
 
 void resetSoundEngine() { gameEngine().reset(); }
+
+namespace {
+const core::ResetHook kReset(resetSoundEngine);
+}  // namespace
 
 }  // namespace audio

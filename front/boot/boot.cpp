@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "audio/page_tests.h"
+#include "input/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
@@ -20,6 +21,9 @@ namespace {
 void step(Page& p, double stepMs) {
   p.steps += 1;
   if (!p.testing) return;
+  // Until the game attaches its input, the page tests' input is updated
+  // first in the step, where the game's will be.
+  input::stepPageTests();
   if (p.steps == 1) page::setTestingValue("firstStepAt", page::now());
   page::setTestingValue("steps", p.steps);
 }
@@ -48,6 +52,7 @@ Page& onModuleLoad() {
   p.loop->start();
   if (p.testing) {
     audio::exposeToPageTests();
+    input::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

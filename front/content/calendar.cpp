@@ -1,6 +1,7 @@
 #include "content/calendar.h"
 
 #include "core/enum_names.h"
+#include "core/global_reset.h"
 #include "core/random.h"
 #include "text/text.h"
 
@@ -98,5 +99,9 @@ void Calendar::advanceRandom() {
 }
 
 void Calendar::reset() { current() = GameDate(); }
+
+namespace {
+const ResetHook kReset(Calendar::reset);
+}  // namespace
 
 }  // namespace core

@@ -14,12 +14,12 @@ void readTable(const FileSource& files, const char* path, std::vector<Row>& out,
   std::string name = std::string("data/") + path;
   auto bytes = files(path);
   if (!bytes) throw DataError(name + ": file is missing");
-  JsonTree doc = parseDocument(*bytes, name);
+  JsonTree doc = JsonTree::parse(*bytes, name);
   if (doc.kind(doc.root()) != JsonTree::Kind::Array) throw DataError(name + ": must be a list of rows");
   uint32_t count = doc.size(doc.root());
   out.reserve(out.size() + count);
   for (uint32_t i = 0; i < count; ++i) {
-    Fields f(doc, doc.element(doc.root(), i), name.c_str(), "row", static_cast<int32_t>(i + 1), false);
+    Fields f(doc, doc.element(doc.root(), i), name, "row", static_cast<int32_t>(i + 1), false);
     out.push_back(readRow(f));
   }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/rows_in_force.h"
 #include "core/enum_names.h"
 
 namespace db {
@@ -116,10 +117,7 @@ const MonsterGrowthRow* monsterGrowthRow(MonsterType type) {
 }
 
 const MaterialMasterRow* materialRowIn(const GameDatabase& database, MaterialType type) {
-  const auto& rows = database.MaterialMaster;
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    if (it->type == type) return &*it;
-  return nullptr;
+  return rowInForce(database.MaterialMaster, &MaterialMasterRow::type, type);
 }
 
 const MaterialMasterRow* materialRow(MaterialType type) { return materialRowIn(gameDatabase(), type); }
@@ -130,8 +128,15 @@ const MaterialMasterRow& requireAddedMaterial(const GameDatabase& database, Mate
   throw std::runtime_error("The " + name + " material row is missing (data/db/MaterialAdditions.json).");
 }
 
+std::vector<const MaterialMasterRow*> materialRowsForRandomChoiceIn(const GameDatabase& database) {
+  const auto& rows = database.MaterialMaster;
+  return rowsWhere(rows, [&](const MaterialMasterRow& r) {
+    return !r.authoredOnly && inForce(rows, &MaterialMasterRow::type, r);
+  });
+}
+
 std::vector<const MaterialMasterRow*> materialRowsForRandomChoice() {
-  return rowsWhere(gameDatabase().MaterialMaster, [](const MaterialMasterRow& r) { return !r.authoredOnly; });
+  return materialRowsForRandomChoiceIn(gameDatabase());
 }
 
 std::optional<int32_t> cardForJobPair(JobType first, JobType second) {

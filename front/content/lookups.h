@@ -57,8 +57,10 @@ const MaterialMasterRow* materialRowIn(const GameDatabase& database, MaterialTyp
 // requires; throws "The Orsolite material row is missing
 // (data/db/MaterialAdditions.json)." (or Alabaster's) without it.
 const MaterialMasterRow& requireAddedMaterial(const GameDatabase& database, MaterialType type);
-// Every material a random roll may choose: all rows but the authored-only.
+// Every material a random roll may choose: the rows in force (a replaced row
+// is not), but the authored-only, in table order.
 std::vector<const MaterialMasterRow*> materialRowsForRandomChoice();
+std::vector<const MaterialMasterRow*> materialRowsForRandomChoiceIn(const GameDatabase& database);
 
 // The key card that a hero holding both jobs (first and second, either way
 // round) unlocks: Healer with Ranger the Nature Card (4), Thief with

@@ -25,16 +25,13 @@ std::optional<core::IntRange> optionalWholeRange(const Fields& parent, const cha
 
 template <typename E>
 std::vector<E> memberList(const Fields& f, const char* key) {
-  const JsonTree& tree = f.tree();
-  JsonTree::Id list = f.list(key);
+  FieldList list = f.list(key);
   std::vector<E> out;
-  for (uint32_t i = 0; i < tree.size(list); ++i) {
-    JsonTree::Id item = tree.element(list, i);
+  for (uint32_t i = 0; i < list.size(); ++i) {
+    JsonTree::Id item = list.at(i);
     std::optional<E> n;
-    if (tree.kind(item) == JsonTree::Kind::Number) {
-      double d = tree.number(item);
-      if (d == static_cast<double>(static_cast<int32_t>(d))) n = enumFromNumber<E>(static_cast<int32_t>(d));
-    }
+    if (f.tree().kind(item) == JsonTree::Kind::Number)
+      if (auto whole = exactInteger<int32_t>(f.tree().number(item))) n = enumFromNumber<E>(*whole);
     if (!n) f.fail(key, "must list members of " + std::string(EnumTraits<E>::table().name));
     out.push_back(*n);
   }
@@ -43,10 +40,10 @@ std::vector<E> memberList(const Fields& f, const char* key) {
 
 template <typename E>
 EnumValueMap<E> keyValues(const Fields& f, const char* key) {
-  JsonTree::Id list = f.list(key);
+  FieldList list = f.list(key);
   EnumValueMap<E> out;
-  for (uint32_t i = 0; i < f.tree().size(list); ++i) {
-    Fields entry = f.item(key, list, i);
+  for (uint32_t i = 0; i < list.size(); ++i) {
+    Fields entry = list.recordAt(i);
     out.set(entry.member<E>("key"), entry.number("value"));
   }
   return out;
@@ -89,9 +86,9 @@ BodyWeaponRow bodyWeapon(const Fields& f) {
   w.bodyItem.type = item.member<ItemType>("type");
   w.bodyItem.wearType = item.member<WearType>("wearType");
   w.bodyItem.bodyItem = item.flag("bodyItem");
-  JsonTree::Id body = item.list("body");
-  for (uint32_t i = 0; i < item.tree().size(body); ++i) {
-    Fields piece = item.item("body", body, i);
+  FieldList body = item.list("body");
+  for (uint32_t i = 0; i < body.size(); ++i) {
+    Fields piece = body.recordAt(i);
     BodyPieceRow row;
     row.name = piece.text("name");
     if (!piece.isNull("effect")) row.effect = condition(piece.record("effect"));
@@ -185,12 +182,11 @@ MonsterTemplateRow templateRow(const Fields& f) {
   t.specialTreasureDrops = memberList<SpecialItemId>(f, "specialTreasureDrops");
   t.skinMakeUp = memberList<MakeUp>(f, "skinMakeUp");
   t.wearTypeChances = keyValues<WearType>(f, "wearTypeChances");
-  JsonTree::Id effects = f.list("attackEffects");
-  for (uint32_t i = 0; i < f.tree().size(effects); ++i)
-    t.attackEffects.push_back(condition(f.item("attackEffects", effects, i)));
-  JsonTree::Id weapons = f.list("bodyWeapons");
-  t.bodyWeapons.reserve(f.tree().size(weapons));
-  for (uint32_t i = 0; i < f.tree().size(weapons); ++i) t.bodyWeapons.push_back(bodyWeapon(f.item("bodyWeapons", weapons, i)));
+  FieldList effects = f.list("attackEffects");
+  for (uint32_t i = 0; i < effects.size(); ++i) t.attackEffects.push_back(condition(effects.recordAt(i)));
+  FieldList weapons = f.list("bodyWeapons");
+  t.bodyWeapons.reserve(weapons.size());
+  for (uint32_t i = 0; i < weapons.size(); ++i) t.bodyWeapons.push_back(bodyWeapon(weapons.recordAt(i)));
   t.dungeonBranchTypeList = memberList<DungeonBranchType>(f, "dungeonBranchTypeList");
   return t;
 }
@@ -198,13 +194,13 @@ MonsterTemplateRow templateRow(const Fields& f) {
 }  // namespace
 
 std::vector<MonsterTemplateRow> parseMonsterTemplates(std::string_view documentText) {
-  JsonTree doc = parseDocument(documentText, kFile);
+  JsonTree doc = JsonTree::parse(documentText, kFile);
   Fields top(doc, doc.root(), kFile, true);
-  JsonTree::Id list = top.list("templates");
+  FieldList list = top.list("templates");
   std::vector<MonsterTemplateRow> rows;
-  rows.reserve(doc.size(list));
-  for (uint32_t i = 0; i < doc.size(list); ++i)
-    rows.push_back(templateRow(Fields(doc, doc.element(list, i), kFile, "template", static_cast<int32_t>(i + 1), true)));
+  rows.reserve(list.size());
+  for (uint32_t i = 0; i < list.size(); ++i)
+    rows.push_back(templateRow(Fields(doc, list.at(i), kFile, "template", static_cast<int32_t>(i + 1), true)));
   return rows;
 }
 

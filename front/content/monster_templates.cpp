@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 #include "content/monster_document.h"
+#include "content/rows_in_force.h"
 #include "core/embedded.h"
 
 namespace db {
@@ -18,9 +19,7 @@ const std::vector<MonsterTemplateRow>& monsterTemplateRows() {
 const MonsterTemplateRow* monsterTemplateRow(MonsterType type) { return findTemplateRow(monsterTemplateRows(), type); }
 
 const MonsterTemplateRow* findTemplateRow(const std::vector<MonsterTemplateRow>& rows, MonsterType type) {
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    if (it->monsterType == type) return &*it;
-  return nullptr;
+  return rowInForce(rows, &MonsterTemplateRow::monsterType, type);
 }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "content/random_finds.h"
 
 #include "content/game_database.h"
+#include "content/lookups.h"
 #include "core/random.h"
 
 namespace db {
@@ -53,15 +54,10 @@ std::optional<RandomFind> randomFind(bool velmoundRun) {
 std::vector<const MaterialMasterRow*> bodyMaterialsForRoll(const std::vector<MakeUp>& makeUps, double minHardness,
                                                            double roll) {
   std::vector<const MaterialMasterRow*> out;
-  const auto& rows = gameDatabase().MaterialMaster;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const MaterialMasterRow& r = rows[i];
-    bool replacedLater = false;
-    for (size_t j = i + 1; j < rows.size(); ++j) replacedLater = replacedLater || rows[j].type == r.type;
-    if (replacedLater || r.authoredOnly) continue;
+  for (const MaterialMasterRow* r : materialRowsForRandomChoice()) {
     bool classFits = false;
-    for (MakeUp m : makeUps) classFits = classFits || m == r.makeup;
-    if (classFits && r.hardness >= minHardness && r.rarity <= roll) out.push_back(&r);
+    for (MakeUp m : makeUps) classFits = classFits || m == r->makeup;
+    if (classFits && r->hardness >= minHardness && r->rarity <= roll) out.push_back(r);
   }
   return out;
 }

@@ -33,10 +33,11 @@ struct RandomFind {
 // of the row's stack range possible).
 std::optional<RandomFind> randomFind(bool velmoundRun);
 
-// The materials a synthetic creature's random body may be made of: the
-// materials as the registry holds them (the last row of a type), never an
-// authored-only one, whose class is one of makeUps, whose hardness is at
-// least minHardness and whose rarity is at most the roll, in table order.
+// The materials a synthetic creature's random body may be made of: of the
+// materials a random roll may choose (materialRowsForRandomChoice: no
+// replaced row, no authored-only one), those whose class is one of makeUps,
+// whose hardness is at least minHardness and whose rarity is at most the
+// roll, in table order.
 std::vector<const MaterialMasterRow*> bodyMaterialsForRoll(const std::vector<MakeUp>& makeUps, double minHardness,
                                                            double roll);
 // One of them by randomInt over their number (one draw); nothing when none.

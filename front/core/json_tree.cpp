@@ -1,29 +1,41 @@
 #include "core/json_tree.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include "core/input_limits.h"
+#include "core/numbers.h"
+
 namespace db {
 
-// Receives the reader's events and lays the values out flat.
+// Receives the reader's events and lays the values out flat. A refusal
+// (a repeated key, too deep, too many values) stops the reader with its text
+// in error().
 class JsonTreeBuilder {
  public:
   explicit JsonTreeBuilder(JsonTree& tree) : tree_(tree) {}
 
+  const std::string& error() const { return error_; }
+
   bool Null() { return add(JsonTree::Kind::Null, 0); }
   bool Bool(bool v) { return add(JsonTree::Kind::Boolean, v ? 1 : 0); }
-  bool Int(int v) { return add(JsonTree::Kind::Number, v); }
-  bool Uint(unsigned v) { return add(JsonTree::Kind::Number, v); }
-  bool Int64(int64_t v) { return add(JsonTree::Kind::Number, static_cast<double>(v)); }
-  bool Uint64(uint64_t v) { return add(JsonTree::Kind::Number, static_cast<double>(v)); }
-  bool Double(double v) { return add(JsonTree::Kind::Number, v); }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+  // Numbers arrive as their text (kParseNumbersAsStringsFlag) and are read
+  // by the page's own rules; the reader's converted forms never come.
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(int64_t) { return false; }
+  bool Uint64(uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+    return add(JsonTree::Kind::Number, core::parseNumber(std::string_view(s, length)));
+  }
   bool String(const char* s, rapidjson::SizeType length, bool) {
-    JsonTree::Id id = addNode(JsonTree::Kind::String, 0);
-    tree_.nodes_[id].first = static_cast<uint32_t>(tree_.strings_.size());
+    if (!add(JsonTree::Kind::String, 0)) return false;
+    tree_.nodes_.back().first = static_cast<uint32_t>(tree_.strings_.size());
     tree_.strings_.emplace_back(s, length);
     return true;
   }
@@ -40,7 +52,7 @@ class JsonTreeBuilder {
     pendingKey_ = it->second;
     return true;
   }
-  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool EndObject(rapidjson::SizeType) { return refuseRepeatedKey() && close(); }
   bool StartArray() { return open(JsonTree::Kind::Array); }
   bool EndArray(rapidjson::SizeType) { return close(); }
 
@@ -50,7 +62,14 @@ class JsonTreeBuilder {
     size_t firstPending;
   };
 
-  JsonTree::Id addNode(JsonTree::Kind kind, double number) {
+  bool refuse(std::string what) {
+    error_ = std::move(what);
+    return false;
+  }
+
+  bool add(JsonTree::Kind kind, double number) {
+    if (tree_.nodes_.size() >= core::kMaxInputElements)
+      return refuse("holds more than " + std::to_string(core::kMaxInputElements) + " values");
     auto id = static_cast<JsonTree::Id>(tree_.nodes_.size());
     JsonTree::Node n;
     n.kind = kind;
@@ -60,15 +79,13 @@ class JsonTreeBuilder {
       bool inObject = tree_.nodes_[open_.back().node].kind == JsonTree::Kind::Object;
       pending_.push_back({inObject ? pendingKey_ : JsonTree::kNone, id});
     }
-    return id;
-  }
-  bool add(JsonTree::Kind kind, double number) {
-    addNode(kind, number);
     return true;
   }
   bool open(JsonTree::Kind kind) {
-    JsonTree::Id id = addNode(kind, 0);
-    open_.push_back({id, pending_.size()});
+    if (open_.size() >= static_cast<size_t>(core::kMaxInputDepth))
+      return refuse("nests arrays and records deeper than " + std::to_string(core::kMaxInputDepth) + " levels");
+    if (!add(kind, 0)) return false;
+    open_.push_back({static_cast<JsonTree::Id>(tree_.nodes_.size() - 1), pending_.size()});
     return true;
   }
   // A container's members move from the pending stack to one contiguous run.
@@ -84,25 +101,65 @@ class JsonTreeBuilder {
     return true;
   }
 
+  // The record being closed may not hold a key twice: a lookup would find
+  // one copy or the other depending on the lookups before it.
+  bool refuseRepeatedKey() {
+    scratch_.clear();
+    for (size_t i = open_.back().firstPending; i < pending_.size(); ++i) scratch_.push_back(pending_[i].key);
+    std::sort(scratch_.begin(), scratch_.end());
+    auto twice = std::adjacent_find(scratch_.begin(), scratch_.end());
+    if (twice == scratch_.end()) return true;
+    std::string at = path();
+    return refuse("the key \"" + tree_.keys_[*twice] + "\" appears twice" + (at.empty() ? "" : " in " + at));
+  }
+
+  // Where the innermost open container lies, as "templates[3].sounds".
+  std::string path() const {
+    std::string p;
+    for (size_t level = 1; level < open_.size(); ++level) {
+      size_t slot = open_[level].firstPending - 1;  // the container's own member in its parent
+      uint32_t key = pending_[slot].key;
+      if (key == JsonTree::kNone) {
+        p += "[" + std::to_string(slot - open_[level - 1].firstPending) + "]";
+      } else {
+        if (!p.empty()) p += ".";
+        p += tree_.keys_[key];
+      }
+    }
+    return p;
+  }
+
   JsonTree& tree_;
   std::vector<Open> open_;
   std::vector<JsonTree::Member> pending_;
   uint32_t pendingKey_ = JsonTree::kNone;
   std::deque<std::string> keyStore_;
   std::unordered_map<std::string_view, uint32_t> keyIds_;
+  std::vector<uint32_t> scratch_;
+  std::string error_;
 };
 
-std::optional<JsonTree> JsonTree::parse(std::string_view text) {
+JsonTree JsonTree::parse(std::string_view text, std::string_view document) {
   JsonTree tree;
-  tree.nodes_.reserve(text.size() / 8);
-  tree.members_.reserve(text.size() / 8);
+  // Room for the values a text of this size usually holds, never beyond the
+  // bound.
+  size_t expected = std::min<size_t>(text.size() / 8, core::kMaxInputElements);
+  tree.nodes_.reserve(expected);
+  tree.members_.reserve(expected);
   JsonTreeBuilder builder(tree);
   rapidjson::MemoryStream stream(text.data(), text.size());
   rapidjson::Reader reader;
-  // Full precision: every number reads as the nearest double, as a browser
-  // reads it.
-  if (reader.Parse<rapidjson::kParseFullPrecisionFlag>(stream, builder).IsError() || tree.nodes_.empty())
-    return std::nullopt;
+  // Iterative: nesting costs heap, not stack. Numbers as their text: the
+  // reader's own conversion is not the page's.
+  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+  std::string name(document);
+  if (!builder.error().empty()) throw DataError(name + ": " + builder.error());
+  if (result.Code() == rapidjson::kParseErrorNumberTooBig)
+    throw DataError(name + ": the number at byte " + std::to_string(result.Offset()) + " is out of range");
+  // The reader takes a zero byte for the end of the text; anything after it
+  // is not JSON.
+  if (result.IsError() || stream.Tell() != text.size()) throw DataError(name + ": not valid JSON");
   return tree;
 }
 

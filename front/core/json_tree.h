@@ -1,15 +1,17 @@
 #pragma once
 // A read-only JSON document held flat: every value is one node in one
 // array, containers own a contiguous run of members. It is built by
-// RapidJSON's event reader, so reading the large data files at start
-// costs no allocation per value. Object keys are interned; a lookup scans
-// the object's members from where the last lookup matched, which makes
-// reading fields in document order cheap.
+// RapidJSON's iterative event reader, so reading the large data files at
+// start costs no allocation per value and no stack per level of nesting.
+// Object keys are interned; a lookup scans the object's members from where
+// the last lookup matched, which makes reading fields in document order
+// cheap.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/data_error.h"
 
 namespace db {
 
@@ -19,8 +21,13 @@ class JsonTree {
   using Id = uint32_t;
   static constexpr Id kNone = 0xffffffffu;
 
-  // Parses text; nothing when it is not valid JSON.
-  static std::optional<JsonTree> parse(std::string_view text);
+  // Reads a whole document. Numbers read from their text as the page reads
+  // them (core::parseNumber), so one beyond the largest double is Infinity.
+  // Throws a DataError that starts with the document's name when the text
+  // is not JSON, when a record holds a key twice, when arrays and records
+  // nest deeper than core::kMaxInputDepth or when the document holds more
+  // than core::kMaxInputElements values.
+  static JsonTree parse(std::string_view text, std::string_view document);
 
   Id root() const { return 0; }
   Kind kind(Id node) const { return nodes_[node].kind; }
@@ -30,7 +37,9 @@ class JsonTree {
   const std::string& string(Id node) const { return strings_[nodes_[node].first]; }
   // Members of an array or object, in document order.
   uint32_t size(Id node) const { return nodes_[node].count; }
-  Id element(Id array, uint32_t index) const { return members_[nodes_[array].first + index].value; }
+  Id element(Id container, uint32_t index) const { return members_[nodes_[container].first + index].value; }
+  // The key of an object's index-th member.
+  const std::string& key(Id object, uint32_t index) const { return keys_[members_[nodes_[object].first + index].key]; }
   // The member of an object under key, or kNone.
   Id find(Id object, std::string_view key) const;
 

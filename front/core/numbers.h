@@ -13,5 +13,8 @@ std::string formatNumber(double x);
 double parseNumber(std::string_view text);
 // parseFloat(text): the longest leading decimal number, NaN when none.
 double parseFloatPrefix(std::string_view text);
+// Number.prototype.toFixed(digits), digits 0 to 100: "0.35", "-1.00",
+// "NaN"; from 1e21 on the number as String(x) writes it.
+std::string toFixed(double x, int digits);
 
 }  // namespace core

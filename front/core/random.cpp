@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/global_reset.h"
 #include "page/clock.h"
 
 namespace core {
 namespace {
 Generator* installed = nullptr;
+const ResetHook kReset([] { installed = nullptr; });
 
 uint32_t reduceSeed(double seed) {
   if (!std::isfinite(seed)) return 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/global_reset.h"
 #include "page/clock.h"
 #include "page/console.h"
 
@@ -11,6 +12,7 @@ std::function<void(std::exception_ptr)>& handlerSlot() {
   static std::function<void(std::exception_ptr)> slot;
   return slot;
 }
+const ResetHook kReset([] { handlerSlot() = nullptr; });
 }  // namespace
 
 void setDetachedErrorHandler(std::function<void(std::exception_ptr)> handler) {

@@ -1,6 +1,8 @@
 #include "saves/file_store.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/ordered_map.h"
@@ -11,6 +13,8 @@ struct FileStore::State {
   StoreHostOperations ops;
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> others;
+  FolderBounds bounds;
+  uint64_t bytes = 0;  // of every value in files
   // Key to its latest text, or nothing for a removal.
   core::OrderedMap<std::string, std::optional<std::string>> pending;
   bool writing = false;
@@ -63,11 +67,13 @@ struct WriterDone {
 }  // namespace
 
 FileStore::FileStore(StoreHostOperations ops, std::map<std::string, std::string> files,
-                     std::map<std::string, std::string> others)
+                     std::map<std::string, std::string> others, FolderBounds bounds)
     : state_(std::make_shared<State>()) {
   state_->ops = std::move(ops);
   state_->files = std::move(files);
   state_->others = std::move(others);
+  state_->bounds = bounds;
+  for (const auto& [key, text] : state_->files) state_->bytes += text.size();
 }
 
 std::optional<std::string> FileStore::get(const std::string& key) {
@@ -83,12 +89,30 @@ std::optional<std::string> FileStore::getFrom(const std::string& prefix, const s
 }
 
 void FileStore::set(const std::string& key, const std::string& text) {
+  const FolderBounds& bounds = state_->bounds;
+  if (text.size() > bounds.valueBytes) throw std::runtime_error("the text is too large to store");
+  auto current = state_->files.find(key);
+  bool added = current == state_->files.end();
+  if (added && state_->files.size() + 1 > bounds.keys)
+    throw std::runtime_error("the save folder would hold more than " + std::to_string(bounds.keys) + " values");
+  // A folder already past its bytes (placed by hand) still takes changes
+  // that do not grow it, as the host's does.
+  uint64_t before = state_->bytes;
+  uint64_t after = before - (added ? 0 : current->second.size()) + text.size();
+  if (after > bounds.totalBytes && after > before)
+    throw std::runtime_error("the save folder would pass its limit of " + std::to_string(bounds.totalBytes) +
+                             " bytes in all");
+  state_->bytes = after;
   state_->files[key] = text;
   queue(key, text);
 }
 
 void FileStore::remove(const std::string& key) {
-  state_->files.erase(key);
+  auto current = state_->files.find(key);
+  if (current != state_->files.end()) {
+    state_->bytes -= current->second.size();
+    state_->files.erase(current);
+  }
   queue(key, std::nullopt);
 }
 

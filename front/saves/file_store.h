@@ -4,6 +4,7 @@
 // writer, one host command at a time. Each key is pending at most once, with
 // its latest value, in the order of its last change, so a value changed many
 // times during a slow write is written at most twice.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,16 @@
 #include "saves/key_value_store.h"
 
 namespace saves {
+
+// What the host's save folder takes: a value's bytes, the bytes of all values
+// and their count. The store refuses at once, changing nothing, a change
+// the folder would refuse, as local storage refuses one past its quota; the
+// host checks every write again.
+struct FolderBounds {
+  uint64_t valueBytes = uint64_t{64} << 20;
+  uint64_t totalBytes = uint64_t{256} << 20;
+  uint64_t keys = 1024;
+};
 
 // The host's four storage commands, as the store uses them. Each task fails
 // with the host's error text.
@@ -34,9 +45,11 @@ struct OtherEditionKey {
 class FileStore : public KeyValueStore {
  public:
   FileStore(StoreHostOperations ops, std::map<std::string, std::string> files,
-            std::map<std::string, std::string> others);
+            std::map<std::string, std::string> others, FolderBounds bounds = {});
   std::optional<std::string> get(const std::string& key) override;
   std::optional<std::string> getFrom(const std::string& prefix, const std::string& key) override;
+  // Throws std::runtime_error, in the host's words, when the folder would
+  // pass its bounds.
   void set(const std::string& key, const std::string& text) override;
   void remove(const std::string& key) override;
   core::Task<void> flush() override;

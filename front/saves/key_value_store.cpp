@@ -1,5 +1,6 @@
 #include "saves/key_value_store.h"
 
+#include "core/global_reset.h"
 #include "page/console.h"
 #include "saves/local_store.h"
 
@@ -42,5 +43,9 @@ void resetStore() {
   activeSlot() = std::make_unique<LocalStore>();
   handlerSlot() = nullptr;
 }
+
+namespace {
+const core::ResetHook kReset(resetStore);
+}  // namespace
 
 }  // namespace saves

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/host_command.h"
 #include "saves/edition.h"
-#include "saves/host_command.h"
 
 namespace saves {
 namespace {
 
 core::Task<std::map<std::string, std::string>> loadFolder() {
-  nlohmann::json answer = co_await invokeHostCommand("storage_load", nlohmann::json::object());
+  nlohmann::json answer = co_await core::hostCommand("storage_load", "{}");
   if (!answer.is_object()) throw std::runtime_error("the host's list of saves is not a record");
   std::map<std::string, std::string> files;
   for (auto& [key, value] : answer.items())
@@ -23,13 +23,13 @@ core::Task<void> writeValue(std::string key, std::string text) {
   nlohmann::json args = nlohmann::json::object();
   args["key"] = std::move(key);
   args["text"] = std::move(text);
-  co_await invokeHostCommand("storage_write", std::move(args));
+  co_await core::hostCommand("storage_write", args.dump());
 }
 
 core::Task<void> removeValue(std::string key) {
   nlohmann::json args = nlohmann::json::object();
   args["key"] = std::move(key);
-  co_await invokeHostCommand("storage_remove", std::move(args));
+  co_await core::hostCommand("storage_remove", args.dump());
 }
 
 core::Task<std::optional<std::string>> readOtherValue(std::string prefix, std::string key) {
@@ -38,7 +38,7 @@ core::Task<std::optional<std::string>> readOtherValue(std::string prefix, std::s
   nlohmann::json args = nlohmann::json::object();
   args["identifier"] = *identifier;
   args["key"] = std::move(key);
-  nlohmann::json answer = co_await invokeHostCommand("storage_read_other", std::move(args));
+  nlohmann::json answer = co_await core::hostCommand("storage_read_other", args.dump());
   if (!answer.is_string()) co_return std::nullopt;
   co_return answer.get<std::string>();
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "speech/settings.h"
-#include "speech/signal.h"
+#include "core/signal.h"
 #include "speech/status_line.h"
 
 namespace speech {
@@ -13,10 +13,10 @@ class SpeechBackend {
  public:
   virtual ~SpeechBackend() = default;
   // Settles when the backend can take the next message.
-  virtual Signal ready() { return Signal::settledNow(); }
+  virtual core::Signal ready() { return core::Signal::settledNow(); }
   // Settles once, when the message has finished, was skipped or was
   // cancelled. It never fails: a backend's failures become status changes.
-  virtual Signal speak(const std::string& text, const SpeechSettings& settings) = 0;
+  virtual core::Signal speak(const std::string& text, const SpeechSettings& settings) = 0;
   // True after ending the current message, false when none is current.
   virtual bool skip() = 0;
   // Settles every pending message and silences the output.

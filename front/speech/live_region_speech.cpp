@@ -11,10 +11,10 @@ LiveRegionSpeech::~LiveRegionSpeech() {
   for (auto& [id, wait] : waits_) page::clearTimeout(wait.timer);
 }
 
-Signal LiveRegionSpeech::speak(const std::string& text, const SpeechSettings& settings) {
+core::Signal LiveRegionSpeech::speak(const std::string& text, const SpeechSettings& settings) {
   uint64_t id = nextId_++;
   Wait& wait = waits_[id];
-  Signal done = wait.done;
+  core::Signal done = wait.done;
   double ms = 10.0 * wordCount(text);
   if (live_) {
     toggle_ = !toggle_;
@@ -32,7 +32,7 @@ void LiveRegionSpeech::finish(uint64_t id) {
   auto it = waits_.find(id);
   if (it == waits_.end()) return;
   page::clearTimeout(it->second.timer);
-  Signal done = it->second.done;
+  core::Signal done = it->second.done;
   waits_.erase(it);
   done.settle();
 }

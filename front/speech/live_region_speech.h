@@ -21,7 +21,7 @@ class LiveRegionSpeech : public SpeechBackend {
   void attach(page::Element live) { live_ = live; }
   bool attached() const { return live_.has_value(); }
 
-  Signal speak(const std::string& text, const SpeechSettings& settings) override;
+  core::Signal speak(const std::string& text, const SpeechSettings& settings) override;
   bool skip() override;
   void cancel() override;
   StatusLine status(const SpeechSettings& settings) override;
@@ -30,7 +30,7 @@ class LiveRegionSpeech : public SpeechBackend {
 
  private:
   struct Wait {
-    Signal done;
+    core::Signal done;
     page::TimerId timer = 0;
   };
   void finish(uint64_t id);

@@ -1,9 +1,9 @@
 #include "speech/native_speech.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "core/flow.h"
+#include "core/host_command.h"
 #include "page/host.h"
 #include "page/host_traits.h"
 
@@ -11,21 +11,6 @@ using nlohmann::json;
 
 namespace speech {
 namespace {
-
-// One host command, resumed when the host answers.
-struct HostCall {
-  std::string command;
-  std::string args;
-  std::shared_ptr<page::HostReply> reply = std::make_shared<page::HostReply>();
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(coro::coroutine_handle<> h) {
-    page::hostInvoke(command, args, [reply = reply, h](page::HostReply r) mutable {
-      *reply = std::move(r);
-      h.resume();
-    });
-  }
-  page::HostReply await_resume() { return std::move(*reply); }
-};
 
 bool isTrue(const json& j) { return j.is_boolean() && j.get<bool>(); }
 
@@ -61,18 +46,22 @@ std::shared_ptr<NativeSpeech> NativeSpeech::create(std::function<void()> onStatu
 }
 
 core::Task<json> NativeSpeech::call(std::string command, json args) {
-  Signal previous = chain_;
-  Signal mine;
+  core::Signal previous = chain_;
+  core::Signal mine;
   chain_ = mine;
   co_await previous;
   // Texts that are not valid UTF-8 are sent with replacement characters
   // rather than failing to encode.
-  // A named awaiter: g++ 12 mishandles temporaries with members here.
-  HostCall host{command, args.dump(-1, ' ', false, json::error_handler_t::replace)};
-  page::HostReply reply = co_await host;
+  std::string text = args.dump(-1, ' ', false, json::error_handler_t::replace);
+  json answer;
+  try {
+    answer = co_await core::hostCommand(std::move(command), std::move(text));
+  } catch (...) {
+    mine.settle();  // a failing call rejects only itself
+    throw;
+  }
   mine.settle();
-  if (!reply.ok) throw std::runtime_error(reply.text);
-  co_return json::parse(reply.text);
+  co_return answer;
 }
 
 core::Task<bool> NativeSpeech::start(SpeechMode mode) {
@@ -101,9 +90,9 @@ bool NativeSpeech::usingVoiceOver() const {
   return page::hostTraits().screenReaderIsVoiceOver && info_ && info_->screenReader;
 }
 
-Signal NativeSpeech::speak(const std::string& text, const SpeechSettings& settings) {
+core::Signal NativeSpeech::speak(const std::string& text, const SpeechSettings& settings) {
   uint64_t id = nextId_++;
-  Signal done;
+  core::Signal done;
   waits_.emplace(id, done);
   current_ = id;
   core::detach(run(shared_from_this(), id, text, settings));
@@ -171,8 +160,8 @@ core::Task<void> NativeSpeech::play(uint64_t id, std::string text, SpeechSetting
 }
 
 core::Task<void> NativeSpeech::pause(std::shared_ptr<NativeSpeech> self, double ms) {
-  Signal previous = self->chain_;
-  Signal mine;
+  core::Signal previous = self->chain_;
+  core::Signal mine;
   self->chain_ = mine;
   co_await previous;
   co_await core::sleep(ms);
@@ -192,7 +181,7 @@ void NativeSpeech::stop() { core::detach(sendStop(shared_from_this())); }
 void NativeSpeech::finish(uint64_t id) {
   auto it = waits_.find(id);
   if (it == waits_.end()) return;
-  Signal done = it->second;
+  core::Signal done = it->second;
   waits_.erase(it);
   if (current_ == id) current_.reset();
   done.settle();

@@ -44,8 +44,8 @@ class NativeSpeech : public SpeechBackend, public std::enable_shared_from_this<N
   bool usingVoiceOver() const;
   bool warning() const { return info_ && !info_->backend; }
 
-  Signal ready() override { return chain_; }
-  Signal speak(const std::string& text, const SpeechSettings& settings) override;
+  core::Signal ready() override { return chain_; }
+  core::Signal speak(const std::string& text, const SpeechSettings& settings) override;
   bool skip() override;
   void cancel() override;
   StatusLine status(const SpeechSettings& settings) override;
@@ -70,8 +70,8 @@ class NativeSpeech : public SpeechBackend, public std::enable_shared_from_this<N
   bool finished(uint64_t id) const { return !waits_.count(id); }
 
   std::function<void()> onStatus_;
-  Signal chain_ = Signal::settledNow();
-  std::map<uint64_t, Signal> waits_;
+  core::Signal chain_ = core::Signal::settledNow();
+  std::map<uint64_t, core::Signal> waits_;
   std::optional<uint64_t> current_;
   std::optional<SpeechMode> mode_;
   std::optional<NativeInfo> info_;

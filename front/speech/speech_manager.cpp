@@ -1,5 +1,6 @@
 #include "speech/speech_manager.h"
 
+#include "core/global_reset.h"
 #include "page/callbacks.h"
 #include "page/clock.h"
 #include "page/host_traits.h"
@@ -32,6 +33,10 @@ std::unique_ptr<SpeechManager>& managerSlot() {
 SpeechManager& speechManager() { return *managerSlot(); }
 
 void resetSpeechManager() { managerSlot() = std::make_unique<SpeechManager>(); }
+
+namespace {
+const core::ResetHook kReset(resetSpeechManager);
+}  // namespace
 
 void SpeechManager::attach(page::Element live, page::Element transcript) {
   liveRegion_.attach(live);
@@ -91,7 +96,7 @@ std::string SpeechManager::compose(std::string_view text, const SpeakOptions& op
 
 void SpeechManager::cancel() {
   ++generation_;
-  queue_ = Signal::settledNow();
+  queue_ = core::Signal::settledNow();
   if (native_) native_->cancel();
   webSynth_.cancel();
   liveRegion_.cancel();
@@ -102,7 +107,7 @@ bool SpeechManager::skipCurrent() {
   return webSynth_.skip() || liveRegion_.skip();
 }
 
-Signal SpeechManager::say(std::string_view text, const SpeakOptions& options) {
+core::Signal SpeechManager::say(std::string_view text, const SpeakOptions& options) {
   std::string message = compose(text, options);
   if (options.interrupt) cancel();
   if (options.history && historyPaused_ == 0) history_.add(message);
@@ -125,21 +130,21 @@ Signal SpeechManager::say(std::string_view text, const SpeakOptions& options) {
     }
   }
   ++pending_;
-  Signal done;
-  Signal previous = queue_;
+  core::Signal done;
+  core::Signal previous = queue_;
   queue_ = done;
   core::detach(job(previous, std::move(message), generation_, done));
   return done;
 }
 
-core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64_t generation, Signal done) {
+core::Task<void> SpeechManager::job(core::Signal previous, std::string message, uint64_t generation, core::Signal done) {
   co_await previous;
   try {
     // Chosen now, not when the message was queued; a native backend that
     // is replaced meanwhile stays alive until this job is done with it.
     std::shared_ptr<NativeSpeech> keep = native_;
     SpeechBackend& chosen = backend();
-    Signal ready = chosen.ready();
+    core::Signal ready = chosen.ready();
     co_await ready;
     if (generation == generation_) {
       SpeechBackend* next = &chosen;
@@ -151,11 +156,11 @@ core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64
         uint64_t nativeUnheard = keep ? keep->unheardCount() : 0;
         uint64_t synthUnheard = webSynth_.unheardCount();
         if (&now != &chosen) {
-          Signal nowReady = now.ready();
+          core::Signal nowReady = now.ready();
           co_await nowReady;
         }
         if (generation != generation_) break;
-        Signal spoken = now.speak(message, settings);
+        core::Signal spoken = now.speak(message, settings);
         co_await spoken;
         if (keep && &now == keep.get() && keep->unheardCount() != nativeUnheard) {
           next = &pageBackend();
@@ -174,7 +179,7 @@ core::Task<void> SpeechManager::job(Signal previous, std::string message, uint64
 void SpeechManager::speak(std::string_view text, SpeakOptions options) { say(text, options); }
 
 core::Task<void> SpeechManager::speakAndWait(std::string text, SpeakOptions options) {
-  Signal done = say(text, options);
+  core::Signal done = say(text, options);
   co_await done;
 }
 
@@ -183,7 +188,7 @@ void SpeechManager::speakBlocking(std::string_view text, SpeakOptions options) {
   core::detach(blocking(say(text, options)));
 }
 
-core::Task<void> SpeechManager::blocking(Signal done) {
+core::Task<void> SpeechManager::blocking(core::Signal done) {
   co_await done;
   if (--blockingCount_ == 0) {
     auto waiters = std::move(idleResolvers_);
@@ -194,7 +199,7 @@ core::Task<void> SpeechManager::blocking(Signal done) {
 
 core::Task<void> SpeechManager::idle() {
   if (blockingCount_ == 0) co_return;
-  Signal settled;
+  core::Signal settled;
   idleResolvers_.push_back(settled);
   co_await settled;
 }

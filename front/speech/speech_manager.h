@@ -99,9 +99,9 @@ class SpeechManager {
   uint64_t generation() const { return generation_; }
 
  private:
-  Signal say(std::string_view text, const SpeakOptions& options);
-  core::Task<void> job(Signal previous, std::string message, uint64_t generation, Signal done);
-  core::Task<void> blocking(Signal done);
+  core::Signal say(std::string_view text, const SpeakOptions& options);
+  core::Task<void> job(core::Signal previous, std::string message, uint64_t generation, core::Signal done);
+  core::Task<void> blocking(core::Signal done);
 
   WebSpeech webSynth_;
   LiveRegionSpeech liveRegion_;
@@ -111,13 +111,13 @@ class SpeechManager {
   std::map<uint64_t, SpeakListener> listeners_;
   std::map<uint64_t, std::function<void()>> statusListeners_;
   uint64_t nextListener_ = 1;
-  Signal queue_ = Signal::settledNow();
+  core::Signal queue_ = core::Signal::settledNow();
   int32_t pending_ = 0;
   uint64_t generation_ = 0;
   SpeechHistory history_{kHistoryLimit};
   int32_t historyPaused_ = 0;
   int32_t blockingCount_ = 0;
-  std::vector<Signal> idleResolvers_;
+  std::vector<core::Signal> idleResolvers_;
 };
 
 // The game's one speech manager, created with the page.

@@ -1,19 +1,13 @@
 #include "speech/voice_languages.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "page/locale.h"
 #include "speech/texts.h"
+#include "text/dictionary.h"
 
 namespace speech {
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string primary(const std::string& tag) { return tag.substr(0, tag.find('-')); }
 
@@ -28,14 +22,14 @@ std::string describeLanguage(std::string_view tag) {
 }
 
 std::vector<VoiceLanguage> groupVoicesByLanguage(const std::vector<Voice>& voices) {
-  std::string mine = lower(page::preferredLanguage());
+  std::string mine = text::lowerAscii(page::preferredLanguage());
   if (mine.empty()) mine = "en";
   std::string myPrimary = primary(mine);
 
   std::vector<VoiceLanguage> groups;
   std::vector<std::string> keys;
   for (const auto& v : voices) {
-    std::string key = lower(v.lang);
+    std::string key = text::lowerAscii(v.lang);
     auto at = std::find(keys.begin(), keys.end(), key);
     if (at == keys.end()) {
       keys.push_back(key);
@@ -45,7 +39,7 @@ std::vector<VoiceLanguage> groupVoicesByLanguage(const std::vector<Voice>& voice
     groups[static_cast<size_t>(at - keys.begin())].voices.push_back(v);
   }
   auto rank = [&](const VoiceLanguage& g) {
-    std::string key = lower(g.tag);
+    std::string key = text::lowerAscii(g.tag);
     if (key == mine) return 0;
     if (primary(key) == myPrimary) return 1;
     return 2;

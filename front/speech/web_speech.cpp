@@ -53,13 +53,13 @@ WebSpeech::~WebSpeech() {
 
 bool WebSpeech::available() const { return page::hasSpeechSynthesis(); }
 
-Signal WebSpeech::speak(const std::string& text, const SpeechSettings& settings) {
-  if (!available()) return Signal::settledNow();
+core::Signal WebSpeech::speak(const std::string& text, const SpeechSettings& settings) {
+  if (!available()) return core::Signal::settledNow();
   uint64_t id = nextId_++;
   auto parts = pieces(speakableText(text));
   Wait& wait = waits_[id];
   wait.piecesLeft = static_cast<int>(parts.size());
-  Signal done = wait.done;
+  core::Signal done = wait.done;
   current_ = id;
   std::weak_ptr<bool> alive = alive_;
   double estimate = estimateSpeechMs(text, settings);
@@ -171,14 +171,14 @@ void WebSpeech::finish(uint64_t id) {
   auto it = waits_.find(id);
   if (it == waits_.end()) return;
   if (it->second.deadline) page::clearTimeout(it->second.deadline);
-  Signal done = it->second.done;
+  core::Signal done = it->second.done;
   waits_.erase(it);
   if (current_ == id) current_.reset();
   done.settle();
 }
 
 void WebSpeech::renewGate() {
-  Signal gate;
+  core::Signal gate;
   gate_ = gate;
   page::setTimeout([gate] { gate.settle(); }, 0);
 }

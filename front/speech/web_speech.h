@@ -39,8 +39,8 @@ class WebSpeech : public SpeechBackend {
   bool unresponsive() const { return unresponsive_; }
   const std::optional<std::string>& error() const { return error_; }
 
-  Signal ready() override { return gate_; }
-  Signal speak(const std::string& text, const SpeechSettings& settings) override;
+  core::Signal ready() override { return gate_; }
+  core::Signal speak(const std::string& text, const SpeechSettings& settings) override;
   bool skip() override;
   void cancel() override;
   StatusLine status(const SpeechSettings& settings) override;
@@ -52,7 +52,7 @@ class WebSpeech : public SpeechBackend {
 
  private:
   struct Wait {
-    Signal done;
+    core::Signal done;
     page::TimerId deadline = 0;
     int piecesLeft = 0;
     bool started = false;
@@ -69,7 +69,7 @@ class WebSpeech : public SpeechBackend {
   bool broken_ = false;
   std::optional<std::string> error_;
   bool unresponsive_ = false;
-  Signal gate_ = Signal::settledNow();
+  core::Signal gate_ = core::Signal::settledNow();
   std::map<uint64_t, Wait> waits_;
   std::optional<uint64_t> current_;
   std::optional<page::TimerId> watchdog_;

@@ -4,18 +4,39 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "core/input_limits.h"
 
 namespace text {
 namespace {
 
 constexpr std::array<std::string_view, 6> kPluralForms = {"zero", "one", "two", "few", "many", "other"};
-constexpr int kMaxDepth = 64;
 
 bool isPluralForm(std::string_view key) {
   for (std::string_view f : kPluralForms)
     if (f == key) return true;
   return false;
+}
+
+// Records of up to this many keys are searched for a repeated key pair by
+// pair; larger ones through a set, so that many keys take linear time.
+constexpr size_t kKeySetFrom = 8;
+
+// The first key that appears twice among a record's keys, or null.
+const std::string* repeatedKey(const std::vector<std::string>& keys) {
+  if (keys.size() < kKeySetFrom) {
+    for (size_t i = 1; i < keys.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (keys[i] == keys[j]) return &keys[i];
+    return nullptr;
+  }
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(keys.size());
+  for (const std::string& k : keys)
+    if (!seen.insert(k).second) return &k;
+  return nullptr;
 }
 
 void appendUtf8(std::string& out, uint32_t cp) {
@@ -46,7 +67,7 @@ class Parser {
       if (peek() == '[') fail("the file must hold a record");
       syntax("a record");
     }
-    Node root = parseRecord(0);
+    Node root = parseRecord(1);
     skipSpace();
     if (i_ != s_.size()) syntax("the end of the file");
     return root;
@@ -68,12 +89,28 @@ class Parser {
     fail("not valid JSON: " + std::string(expected) + " expected at byte " + std::to_string(i_));
   }
 
-  Node parseValue(int depth) {
+  // A record or list at this level: within the bounds, and counted.
+  void enter(int level) {
+    if (level > core::kMaxInputDepth)
+      fail("records and lists nest too deeply (more than " + std::to_string(core::kMaxInputDepth) + " levels)");
+    count();
+  }
+
+  // Each text, list and record counts once against the element bound.
+  void count() {
+    if (++values_ > core::kMaxInputElements)
+      fail("the file holds more than " + std::to_string(core::kMaxInputElements) + " values");
+  }
+
+  // level: how many records and lists hold the value, plus one.
+  Node parseValue(int level) {
     skipSpace();
     switch (peek()) {
-      case '"': return Node::makeText(parseString());
-      case '{': return parseRecord(depth + 1);
-      case '[': return parseList();
+      case '"':
+        count();
+        return Node::makeText(parseString());
+      case '{': return parseRecord(level);
+      case '[': return parseList(level);
       case 'n': fail("null is not a text");
       case 't': case 'f': fail("a flag is not a text");
       default:
@@ -82,8 +119,10 @@ class Parser {
     }
   }
 
-  Node parseRecord(int depth) {
-    if (depth > kMaxDepth) fail("records nest too deeply");
+  // A record at level 1 is the file itself; the parser recurses once per
+  // level, so the level bound keeps it far from the stack's end.
+  Node parseRecord(int level) {
+    enter(level);
     ++i_;  // {
     std::vector<std::string> keys;
     std::vector<Node> members;
@@ -97,13 +136,11 @@ class Parser {
       if (peek() != '"') syntax("a key");
       std::string key = parseString();
       if (key.find('.') != std::string::npos) fail("the key \"" + key + "\" holds a \".\"");
-      for (const std::string& k : keys)
-        if (k == key) fail("the key \"" + key + "\" appears twice");
       skipSpace();
       if (peek() != ':') syntax("\":\"");
       ++i_;
       path_.push_back(key);
-      members.push_back(parseValue(depth));
+      members.push_back(parseValue(level + 1));
       path_.pop_back();
       keys.push_back(std::move(key));
       skipSpace();
@@ -117,6 +154,7 @@ class Parser {
       }
       syntax("\",\" or \"}\"");
     }
+    if (const std::string* twice = repeatedKey(keys)) fail("the key \"" + *twice + "\" appears twice");
     bool plural = false;
     for (size_t k = 0; k < keys.size(); ++k)
       if (keys[k] == "other" && members[k].kind() == NodeKind::Text) plural = true;
@@ -129,7 +167,8 @@ class Parser {
     return Node::makeRecord(plural ? NodeKind::Plural : NodeKind::Family, std::move(keys), std::move(members));
   }
 
-  Node parseList() {
+  Node parseList(int level) {
+    enter(level);
     ++i_;  // [
     std::vector<std::string> items;
     skipSpace();
@@ -141,9 +180,10 @@ class Parser {
       skipSpace();
       if (peek() == '[' || peek() == '{') fail("lists hold texts only");
       if (peek() != '"') {
-        parseValue(0);  // reports what the item is
+        parseValue(level + 1);  // reports what the item is
         syntax("a text");
       }
+      count();
       items.push_back(parseString());
       skipSpace();
       if (peek() == ',') {
@@ -178,7 +218,7 @@ class Parser {
   size_t utf8Length() const {
     auto at = [&](size_t k) { return i_ + k < s_.size() ? static_cast<unsigned char>(s_[i_ + k]) : 0u; };
     unsigned char c = static_cast<unsigned char>(s_[i_]);
-    size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    size_t n = c >= 0xF5 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
     for (size_t k = 1; k < n; ++k)
       if ((at(k) & 0xC0) != 0x80) n = 0;
     if (n == 3 && ((c == 0xE0 && at(1) < 0xA0) || (c == 0xED && at(1) >= 0xA0))) n = 0;
@@ -241,6 +281,7 @@ class Parser {
   std::string_view s_;
   std::string_view where_;
   size_t i_ = 0;
+  std::uint32_t values_ = 0;
   std::vector<std::string> path_;
 };
 

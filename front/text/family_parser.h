@@ -9,7 +9,9 @@
 
 namespace text {
 
-// Throws std::runtime_error naming `where` and the path of the fault.
+// Throws std::runtime_error naming `where` and the path of the fault; it
+// refuses ill-formed UTF-8 (naming the byte), repeated keys, and files that
+// nest or hold values past the input bounds.
 Node parseFamilyJson(std::string_view json, std::string_view where);
 
 }  // namespace text

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/global_reset.h"
 #include "page/locale.h"
 #include "text/table_loader.h"
 
@@ -98,5 +99,9 @@ void resetLanguages() {
   r.further.clear();
   r.listeners.clear();
 }
+
+namespace {
+const core::ResetHook kReset(resetLanguages);
+}  // namespace
 
 }  // namespace text

@@ -2,6 +2,7 @@
 
 #include "core/enum_names.h"
 #include "text/inflection.h"
+#include "text/placeholders.h"
 #include "text/text.h"
 
 namespace text {
@@ -28,14 +29,8 @@ std::string genderKey(const PhrasedActor& actor) {
 }
 
 std::string spacedArticle(std::string_view word) {
-  if (word.empty() || (word.front() >= '0' && word.front() <= '9')) return "";
-  switch (word.front()) {
-    case 'a': case 'e': case 'i': case 'o': case 'u':
-    case 'A': case 'E': case 'I': case 'O': case 'U':
-      return " an ";
-    default:
-      return " a ";
-  }
+  std::string article = englishArticle(word);
+  return article.empty() ? "" : spaced(article);
 }
 
 std::string definiteArticle(bool named) { return named ? "" : spaced(text("grammar.the")); }

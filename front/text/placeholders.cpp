@@ -16,16 +16,6 @@ bool isNameChar(char c) {
 }
 bool isModifierChar(char c) { return isNameChar(c) || c == '@' || c == '.'; }
 
-bool isVowel(char c) {
-  switch (c) {
-    case 'a': case 'e': case 'i': case 'o': case 'u':
-    case 'A': case 'E': case 'I': case 'O': case 'U':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool endsWithFolded(std::string_view s, std::string_view ending) {
   if (ending.size() > s.size()) return false;
   return lowerAscii(s.substr(s.size() - ending.size())) == lowerAscii(ending);
@@ -132,7 +122,18 @@ std::string withArticle(std::string_view value) {
     return *article + " " + std::string(value);
   }
   if (!englishIsCurrent()) return std::string(value);
-  return (isVowel(value.front()) ? "an " : "a ") + std::string(value);
+  return englishArticle(value) + " " + std::string(value);
+}
+
+std::string englishArticle(std::string_view word) {
+  if (word.empty() || (word.front() >= '0' && word.front() <= '9')) return "";
+  switch (word.front()) {
+    case 'a': case 'e': case 'i': case 'o': case 'u':
+    case 'A': case 'E': case 'I': case 'O': case 'U':
+      return "an";
+    default:
+      return "a";
+  }
 }
 
 std::string pluralize(std::string_view value, std::optional<double> count) {

@@ -31,6 +31,9 @@ std::string applyModifier(const std::string& value, std::string_view modifier, c
 // "an orc", "a Goblin"; an empty value or one starting with a digit is
 // left alone. Only the first letter decides ("an unicorn", "a hour").
 std::string withArticle(std::string_view value);
+// The English article alone, whatever the current language: "an" before a
+// vowel, "a" otherwise, "" for an empty word or one starting with a digit.
+std::string englishArticle(std::string_view word);
 // The plural for that count (none: the plural); the value itself for a
 // count whose category is "one".
 std::string pluralize(std::string_view value, std::optional<double> count);

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
+#include "core/bounded_json.h"
 #include "core/embedded.h"
 #include "page/console.h"
 #include "text/family_parser.h"
@@ -34,37 +36,13 @@ void readWords(const nlohmann::ordered_json& j, Dictionary& words) {
 
 nlohmann::ordered_json parseJson(std::string_view json, std::string_view where) {
   try {
-    return nlohmann::ordered_json::parse(json.begin(), json.end());
-  } catch (const nlohmann::json::exception& ex) {
-    throw std::runtime_error(std::string(where) + ": not valid JSON: " + ex.what());
+    return core::parseBoundedJson(json);
+  } catch (const std::runtime_error& ex) {
+    throw std::runtime_error(std::string(where) + ": " + ex.what());
   }
 }
 
-void mergeFamilies(std::vector<std::string>& keys, std::vector<Node>& members, std::string name, Node family) {
-  for (size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == name) {
-      members[i] = std::move(family);
-      return;
-    }
-  keys.push_back(std::move(name));
-  members.push_back(std::move(family));
-}
-
-}  // namespace
-
-const std::vector<std::string_view>& familyOrder() {
-  static const std::vector<std::string_view> order = {
-      "about",  "magic",   "velmound", "grammar",   "keys",   "controller", "dialogs", "speech",
-      "prefs",  "keymapScreen", "padSetup", "view", "menus",  "town",       "travel",  "keyCards",
-      "combat", "dungeon", "oubliette", "explore",  "game",   "items",      "actors",  "calendar",
-      "jobs",   "skills",  "abilities", "monsters", "materials", "labels",  "page"};
-  return order;
-}
-
-Node parseFamily(std::string_view json, std::string_view where) { return parseFamilyJson(json, where); }
-
-void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictionary& words) {
-  nlohmann::ordered_json j = parseJson(json, where);
+void readMeta(const nlohmann::ordered_json& j, std::string_view where, Meta& meta, Dictionary& words) {
   if (!j.is_object()) throw std::runtime_error(std::string(where) + ": the meta keys must be a record");
   if (auto it = j.find("$language"); it != j.end() && it->is_string()) meta.language = it->get<std::string>();
   if (auto it = j.find("$locale"); it != j.end() && it->is_string()) meta.locale = it->get<std::string>();
@@ -80,6 +58,44 @@ void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictio
   if (auto it = j.find("$compounds"); it != j.end()) meta.compounds = it->is_boolean() && it->get<bool>();
   if (auto it = j.find("$head"); it != j.end()) meta.headIsLast = it->is_string() && it->get<std::string>() == "last";
   if (auto it = j.find("$words"); it != j.end()) readWords(*it, words);
+}
+
+// A language's families by name, in the order first met; a later file of
+// the same name replaces the family in its place.
+class Families {
+ public:
+  void merge(std::string name, Node family) {
+    auto [at, added] = index_.try_emplace(name, keys_.size());
+    if (!added) {
+      members_[at->second] = std::move(family);
+      return;
+    }
+    keys_.push_back(std::move(name));
+    members_.push_back(std::move(family));
+  }
+  Node table() && { return Node::makeRecord(NodeKind::Family, std::move(keys_), std::move(members_)); }
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<Node> members_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
+}  // namespace
+
+const std::vector<std::string_view>& familyOrder() {
+  static const std::vector<std::string_view> order = {
+      "about",  "magic",   "velmound", "grammar",   "keys",   "controller", "dialogs", "speech",
+      "prefs",  "keymapScreen", "padSetup", "view", "menus",  "town",       "travel",  "keyCards",
+      "combat", "dungeon", "oubliette", "explore",  "game",   "items",      "actors",  "calendar",
+      "jobs",   "skills",  "abilities", "monsters", "materials", "labels",  "page"};
+  return order;
+}
+
+Node parseFamily(std::string_view json, std::string_view where) { return parseFamilyJson(json, where); }
+
+void parseMeta(std::string_view json, std::string_view where, Meta& meta, Dictionary& words) {
+  readMeta(parseJson(json, where), where, meta, words);
 }
 
 Language buildEnglish(const std::vector<SourceFile>& files, std::vector<std::string>* problems) {
@@ -114,26 +130,27 @@ Language buildEnglish(const std::vector<SourceFile>& files, std::vector<std::str
 
 Language buildLanguage(const std::vector<SourceFile>& files, std::string_view fallbackLocale) {
   Language lang;
-  std::vector<std::string> keys;
-  std::vector<Node> members;
+  Families families;
   for (const SourceFile& f : files) {
     std::string where = f.name + ".json";
     if (f.name == "language") {
-      parseMeta(f.json, where, lang.meta, lang.words);
       nlohmann::ordered_json j = parseJson(f.json, where);
+      readMeta(j, where, lang.meta, lang.words);
+      // The reader bounded the file's depth, so writing a family out again
+      // for the family reader stays within the same bound.
       for (auto it = j.begin(); it != j.end(); ++it)
         if (!it.key().empty() && it.key()[0] != '$')
-          mergeFamilies(keys, members, it.key(), parseFamily(it.value().dump(), where + " at " + it.key()));
+          families.merge(it.key(), parseFamily(it.value().dump(), where + " at " + it.key()));
     } else if (f.name == "words") {
       readWords(parseJson(f.json, where), lang.words);
     } else {
-      mergeFamilies(keys, members, f.name, parseFamily(f.json, where));
+      families.merge(f.name, parseFamily(f.json, where));
     }
   }
   if (lang.meta.language.empty()) throw std::runtime_error("a language needs $language in its language file");
   lang.name = lang.meta.language;
   lang.locale = lang.meta.locale.value_or(std::string(fallbackLocale));
-  lang.table = Node::makeRecord(NodeKind::Family, std::move(keys), std::move(members));
+  lang.table = std::move(families).table();
   lang.words.buildIndex();
   return lang;
 }

@@ -59,7 +59,8 @@ void Router::route(const std::string& name, const nlohmann::json& args, Reply re
     reply(std::move(outcome));
   };
   if (found->second.blocking) {
-    runner_(std::move(run));
+    const Runner& runner = found->second.runner ? found->second.runner : runner_;
+    runner(std::move(run));
   } else {
     run();
   }

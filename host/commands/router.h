@@ -33,21 +33,25 @@ using Job = std::function<nlohmann::json()>;
 // A body that answers later on the UI thread (the clipboard's).
 using AsyncJob = std::function<void(Reply)>;
 
+// Runs blocking bodies; the default starts one detached thread per call,
+// so a hung call holds nothing else up.
+using Runner = std::function<void(std::function<void()>)>;
+Runner threadPerCall();
+
 struct Command {
   // Reads the argument record (throws ArgumentError) and returns the body.
   std::function<Job(const nlohmann::json& args)> prepare;
   // Instead of prepare: reads the record and returns a body that starts at
   // once on the calling thread and replies when it is done.
   std::function<AsyncJob(const nlohmann::json& args)> prepareAsync;
-  // Whether the body may block (speech, files): it then runs on a thread
-  // of its own. Otherwise it runs at once on the calling thread.
+  // Whether the body may block (speech, files): it then runs off the
+  // calling thread, through runner. Otherwise it runs at once where it is
+  // called.
   bool blocking = true;
+  // Where a blocking body runs; when empty, the router's own runner's.
+  // Commands that must keep their order share one (the save folder's).
+  Runner runner;
 };
-
-// Runs blocking bodies; the default starts one detached thread per call,
-// so a hung call holds nothing else up.
-using Runner = std::function<void(std::function<void()>)>;
-Runner threadPerCall();
 
 class Router {
  public:

@@ -44,12 +44,12 @@ void addSpeechCommands(Router& router, const speech::Speech& speech) {
                                                         {"tracked", o.tracked}};
                                 };
                               },
-                              {}, true});
+                              {}, true, {}});
   router.add("speech_is_speaking", {[s](const nlohmann::json& args) -> Job {
                                       requireObject(args);
                                       return [s] { return nlohmann::json(speech::isSpeaking(*s)); };
                                     },
-                                    {}, true});
+                                    {}, true, {}});
   router.add("speech_stop", {[s](const nlohmann::json& args) -> Job {
                                requireObject(args);
                                return [s] {
@@ -57,7 +57,7 @@ void addSpeechCommands(Router& router, const speech::Speech& speech) {
                                  return nlohmann::json(nullptr);
                                };
                              },
-                             {}, true});
+                             {}, true, {}});
   router.add("speech_info", {[s](const nlohmann::json& args) -> Job {
                                speech::SpeechMode mode = readSpeechMode(args);
                                return [s, mode] {
@@ -66,7 +66,7 @@ void addSpeechCommands(Router& router, const speech::Speech& speech) {
                                                        {"screenReader", i.screenReader}};
                                };
                              },
-                             {}, true});
+                             {}, true, {}});
   router.add("speech_voices", {[s](const nlohmann::json& args) -> Job {
                                  requireObject(args);
                                  return [s] {
@@ -76,12 +76,12 @@ void addSpeechCommands(Router& router, const speech::Speech& speech) {
                                    return list;
                                  };
                                },
-                               {}, true});
+                               {}, true, {}});
   router.add("speech_screen_reader_running", {[s](const nlohmann::json& args) -> Job {
                                                 requireObject(args);
                                                 return [s] { return nlohmann::json(speech::screenReaderRunning(*s)); };
                                               },
-                                              {}, true});
+                                              {}, true, {}});
 }
 
 }  // namespace commands

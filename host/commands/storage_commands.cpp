@@ -1,9 +1,16 @@
 #include "commands/storage_commands.h"
 
+#include <memory>
+
+#include "storage/folder_worker.h"
+
 namespace commands {
 
 void addStorageCommands(Router& router, const storage::StorageContext& context) {
   const storage::StorageContext* ctx = &context;
+  // The four commands share one worker, held by the router's table.
+  auto worker = std::make_shared<storage::FolderWorker>();
+  Runner inOrder = [worker](std::function<void()> work) { worker->post(std::move(work)); };
   // The keys each record must hold, all texts.
   const std::pair<const char*, std::vector<const char*>> table[] = {
       {"storage_load", {}},
@@ -26,7 +33,7 @@ void addStorageCommands(Router& router, const storage::StorageContext& context) 
                              return storage::runStorageCommand(command, record, *ctx);
                            };
                          },
-                         {}, true});
+                         {}, true, inOrder});
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The four storage commands on the router: the argument record is read
 // here, before the save folder is touched; the bodies are the save
-// folder's own (storage/storage_commands.h).
+// folder's own (storage/storage_commands.h) and run in the order the page
+// sent them, one at a time, on one worker of their own.
 #include "commands/router.h"
 #include "storage/storage_commands.h"
 

@@ -66,7 +66,7 @@ nlohmann::json runStorageCommand(const std::string& name, const nlohmann::json& 
   if (name == "storage_write") {
     const std::string& key = textArgument(args, "key", name);
     const std::string& text = textArgument(args, "text", name);
-    writeSaveFile(saveFolder(ctx), key, text);
+    writeSaveFile(saveFolder(ctx), key, text, ctx.bounds);
     return nullptr;
   }
   if (name == "storage_remove") {

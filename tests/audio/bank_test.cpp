@@ -4,6 +4,9 @@
 
 #include <map>
 #include <set>
+#include <string>
+
+#include "core/data_error.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST(SoundBank, CuesNamedDifferentlyFromTheirSoundAndVariationTypes) {
                                             "EarthElementalHurt"}));
 }
 
-TEST(SoundBank, SoundRowsFitTheStatedFigures) {
+TEST(SoundBank, SoundRowsKeepTheirVolumesPitchesPresetsAndWaves) {
   const auto& bank = audio::soundBank();
   size_t atMinus12 = 0, pitchZero = 0, spread = 0, emptyPresets = 0, globalOnly = 0;
   std::map<size_t, size_t> waveCounts;
@@ -124,6 +127,80 @@ TEST(SoundBank, SilentCuesHaveNoFileAndEveryOtherWaveHasItsRecord) {
 TEST(SoundBank, MalformedJsonIsAnError) {
   EXPECT_THROW(audio::parseSoundBank("{", ""), std::runtime_error);
   EXPECT_THROW(audio::parseSoundBank("{\"categories\": {}}", ""), std::runtime_error);
+}
+
+// A small bank whose one cue, "ping", has the given sound entry, and whose
+// sections are otherwise empty but for the one replaced.
+std::string bankWith(const std::string& cueSound, const std::string& section = "", const std::string& rows = "") {
+  std::string sections[][2] = {{"categories", "{}"}, {"variables", "{}"}, {"rpcs", "{}"}, {"sounds", "{}"},
+                               {"cues", R"({"ping": {"sounds": [)" + cueSound + "]}}"},
+                               {"waves", "{}"}};
+  std::string text = "{";
+  for (auto& [name, body] : sections)
+    text += (text.size() > 1 ? ", \"" : "\"") + name + "\": " + (name == section ? rows : body);
+  return text + "}";
+}
+
+std::string errorOf(const std::string& bank, const std::string& files = "") {
+  try {
+    audio::parseSoundBank(bank, files);
+  } catch (const db::DataError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(SoundBank, WrongValuesAreErrorsNamingTheirDocumentRowAndField) {
+  struct Case {
+    std::string bank;
+    std::string files;
+    const char* error;
+  };
+  const Case cases[] = {
+      {bankWith(R"({"sound": "ping", "weight": [0, 127.5]})"), "",
+       "data/audio/bank.json: cues.ping.sounds[0]: field weight[1] must be a whole number"},
+      {bankWith(R"({"sound": "ping", "weight": [1e10, 255]})"), "",
+       "data/audio/bank.json: cues.ping.sounds[0]: field weight[0] is 10000000000, out of range"},
+      {bankWith(R"({"sound": "ping", "weight": [0]})"), "",
+       "data/audio/bank.json: cues.ping.sounds[0]: field weight must hold two whole numbers"},
+      {bankWith(R"({"sound": 7})"), "", "data/audio/bank.json: cues.ping.sounds[0]: field sound must be a text"},
+      // A record where a list belongs, and a text where a record does.
+      {bankWith("", "cues", R"({"ping": {"sounds": {"0": {"sound": "ping"}}}})"), "",
+       "data/audio/bank.json: cues.ping: field sounds must be a list"},
+      {bankWith("", "cues", R"({"ping": "ping"})"), "", "data/audio/bank.json: cues: field ping must be a record"},
+      {bankWith("", "cues", R"([{"sounds": []}])"), "", "data/audio/bank.json: field cues must be a record"},
+      {bankWith("", "cues", R"({"ping": {"sounds": [], "variationType": 2.5}})"), "",
+       "data/audio/bank.json: cues.ping: field variationType must be a whole number"},
+      {bankWith("", "cues", R"({"ping": {"sounds": []}, "ping": {"sounds": []}})"), "",
+       R"(data/audio/bank.json: the key "ping" appears twice in cues)"},
+      {bankWith("", "sounds", R"({"ping": {"pitchVariation": [100]}})"), "",
+       "data/audio/bank.json: sounds.ping: field pitchVariation must hold two numbers"},
+      {bankWith("", "sounds", R"({"ping": {"volume_db": 2e308}})"), "",
+       "data/audio/bank.json: sounds.ping: field volume_db is out of range"},
+      {bankWith("", "sounds", R"({"ping": {"waves": ["ping", 3]}})"), "",
+       "data/audio/bank.json: sounds.ping: field waves[1] must be a text"},
+      {bankWith("", "rpcs", R"({"Volume": {"curves": [{"parameter": "0", "points": [[0, 1], [2, "x"]]}]}})"), "",
+       "data/audio/bank.json: rpcs.Volume.curves[0]: field points[1][1] must be a number"},
+      {bankWith("", "categories", R"({"Global": {"parent": null}})"), "",
+       "data/audio/bank.json: categories.Global: field volume_db is missing"},
+      {bankWith("", "waves", R"({"ping": ["ping.wav"]})"), "",
+       "data/audio/bank.json: waves: field ping must be a text"},
+      {bankWith(""), R"({"ping.wav": {"frames": 19999999999999999992, "rate": 44100}})",
+       "data/audio/files.json: ping.wav: field frames is 20000000000000000000, out of range"},
+      {bankWith(""), R"({"ping.wav": {"frames": 100}})", "data/audio/files.json: ping.wav: field rate is missing"},
+      {bankWith(""), "[]", "data/audio/files.json: must be a record"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf(c.bank, c.files), c.error) << c.bank << c.files;
+
+  // The fixture itself reads, with the defaults of what it leaves out.
+  auto bank = audio::parseSoundBank(bankWith(R"({"sound": "ping", "weight": [3, 200]})", "sounds", R"({"ping": {}})"),
+                                    R"({"ping.wav": {"frames": 9007199254740992, "rate": 44100}})");
+  EXPECT_EQ(bank.cues.at("ping").sounds[0].weight, (std::pair<int32_t, int32_t>{3, 200}));
+  EXPECT_EQ(bank.cues.at("ping").variationType, 3);
+  EXPECT_EQ(bank.sounds.at("ping").volumeDb, -12);
+  EXPECT_EQ(bank.sounds.at("ping").category, "Default");
+  EXPECT_FALSE(bank.sounds.at("ping").pitchVariation);
+  EXPECT_EQ(bank.files.at("ping.wav").frames, 9007199254740992);
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ TEST(MonsterDocument, FaultsGiveTheirErrorTexts) {
        "monsters.json: template 1: field bodyType is 99, not a member of BodyType"},
       {"list of non-members", [](ordered_json& t) { t["allies"] = ordered_json::array({6, 40}); },
        "monsters.json: template 1: field allies must list members of GroupType"},
+      {"list member beyond any integer", [](ordered_json& t) { t["allies"] = ordered_json::array({1e10}); },
+       "monsters.json: template 1: field allies must list members of GroupType"},
+      {"whole number beyond its range", [](ordered_json& t) { t["bonusLevelsAtCreation"] = 1e10; },
+       "monsters.json: template 1: field bonusLevelsAtCreation is 10000000000, out of range"},
       {"weapon field", [](ordered_json& t) { t["bodyWeapons"][0].erase("timeUsed"); },
        "monsters.json: template 1.bodyWeapons[0]: field timeUsed is missing"},
       {"sound event", [](ordered_json& t) { t["sounds"]["attack"]["cue"] = 3; },
@@ -79,9 +83,11 @@ TEST(MonsterDocument, FaultsGiveTheirErrorTexts) {
   EXPECT_EQ(errorOf("{\"templates\": 3}"), "monsters.json: field templates must be a list");
   EXPECT_EQ(errorOf("[]"), "monsters.json: must be a record");
   EXPECT_EQ(errorOf("{\"templates\": ["), "monsters.json: not valid JSON");
+  EXPECT_EQ(errorOf(R"({"templates": [{"canFly": true, "canFly": false}]})"),
+            R"(monsters.json: the key "canFly" appears twice in templates[0])");
 }
 
-TEST(MonsterDocument, StatedReadings) {
+TEST(MonsterDocument, AMissingDelayTakesTheDefaultAndRangesStayAsWritten) {
   auto rows = db::parseMonsterTemplates(documentWith([](ordered_json& t) {
     t["sounds"]["attack"].erase("delay");          // no delay given: 250
     t["damageRange"] = {{"lower", 9}, {"upper", 3}};  // the wrong way round: kept as given

@@ -191,7 +191,7 @@ TEST(MonsterTemplates, ReversedRangesDrawBetweenTheirBounds) {
   EXPECT_EQ(row(MonsterType::Human).hpMaxRange.getRandom(), 100);
 }
 
-TEST(MonsterTemplates, StatedFacts) {
+TEST(MonsterTemplates, TemplatesKeepTheirSoundsGoldResistancesAndBodyWeapons) {
   const auto& drake = row(MonsterType::Dragon);
   EXPECT_TRUE(drake.sounds.broadcast.enabled);
   EXPECT_TRUE(drake.sounds.broadcast.alternate);

@@ -13,6 +13,8 @@
 #include "content/lookups.h"
 #include "core/embedded.h"
 #include "core/enum_names.h"
+#include "core/random.h"
+#include "content/fixed_draws.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ TEST(GameDatabase, RealJobsAreTheNineteenInTableOrder) {
 
 // The first row of a skill decides the row of an actor who did not learn it
 // through a job, so the table order matters for the skills whose rows differ.
-TEST(GameDatabase, FirstDistributionRowOfEachSkillIsTheStatedJobs) {
+TEST(GameDatabase, SkillRowsStartWithTheRightJobAndServeJobsWithoutARow) {
   const std::map<SkillType, JobType> firstJob = {
       {SkillType::PlateArmor, JobType::Fighter}, {SkillType::Heal, JobType::Healer},
       {SkillType::Swords, JobType::Fighter},     {SkillType::ChainArmor, JobType::Thief},
@@ -318,6 +320,25 @@ TEST(GameDatabase, ALaterMaterialRowOfATypeReplacesTheEarlier) {
   }
 }
 
+TEST(GameDatabase, ARandomChoiceOfMaterialNeverDrawsAReplacedRow) {
+  auto d = db::loadGameDatabase(replacing("db/MaterialAdditions.json",
+                                          "[{\"name\": \"Star Iron\", \"type\": 1, \"makeup\": 1, \"hardness\": 9}]"));
+  std::vector<std::string> expected;
+  for (const auto* r : db::materialRowsForRandomChoice())
+    if (r->name != "Iron") expected.push_back(r->name);
+  expected.push_back("Star Iron");
+  auto choosable = db::materialRowsForRandomChoiceIn(d);
+  std::vector<std::string> names;
+  for (const auto* r : choosable) names.push_back(r->name);
+  EXPECT_EQ(names, expected);
+  // Every draw over the list lands on a row in force.
+  for (size_t i = 0; i < choosable.size(); ++i) {
+    FixedDraws draws({(static_cast<double>(i) + 0.5) / static_cast<double>(choosable.size())});
+    const auto* drawn = *core::pick(choosable);
+    EXPECT_EQ(drawn, db::materialRowIn(d, drawn->type)) << drawn->name;
+  }
+}
+
 TEST(GameDatabase, BrokenTablesFailWithTheirFileRowAndColumn) {
   struct Case {
     const char* path;
@@ -333,6 +354,12 @@ TEST(GameDatabase, BrokenTablesFailWithTheirFileRowAndColumn) {
       {"db/ItemRarity.json", "[{\"id\": 1, \"min_stack\": 1.5}]",
        "data/db/ItemRarity.json: row 1: field min_stack must be a whole number"},
       {"db/KeyItemDistro.json", "[{\"monster_type\": 2,", "data/db/KeyItemDistro.json: not valid JSON"},
+      {"db/ExperienceTable.json", "[{\"level\": 1, \"experience_needed\": 1e10}]",
+       "data/db/ExperienceTable.json: row 1: field experience_needed is 10000000000, out of range"},
+      {"db/Fabrics.json", "[{\"id\": 1, \"rarity\": 2e308}]",
+       "data/db/Fabrics.json: row 1: field rarity is out of range"},
+      {"db/Fabrics.json", "[{\"id\": 1}, {\"id\": 2, \"name\": \"Felt\", \"id\": 3}]",
+       "data/db/Fabrics.json: the key \"id\" appears twice in [1]"},
   };
   for (const auto& c : cases) {
     try {

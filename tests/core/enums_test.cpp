@@ -137,7 +137,7 @@ TEST(Enumerations, NamesAndNumbersAreOneToOneAndRoundTrip) {
   }
 }
 
-TEST(Enumerations, StatedNumbersAndSpellings) {
+TEST(Enumerations, MembersKeepTheirSavedNumbersAndSpellings) {
   struct Case {
     const char* enumeration;
     const char* member;

@@ -68,7 +68,7 @@ TEST(Mulberry32, PublishedVectorsAndSeedReduction) {
   core::withSeed(-1, [] { EXPECT_EQ(core::nextRandom(), 0.8964226141106337); });
 }
 
-TEST(RandomDraws, EachOperationDrawsExactlyAsDocumented) {
+TEST(RandomDraws, EachOperationMakesAFixedNumberOfDraws) {
   struct Case {
     const char* what;
     double r;

@@ -19,10 +19,6 @@ using core::Task;
 class TaskTest : public SimPageTest {
  protected:
   std::vector<std::string> log;
-  void TearDown() override {
-    core::setDetachedErrorHandler(nullptr);
-    SimPageTest::TearDown();
-  }
 };
 
 Task<int> answerAfter(double ms, int value, std::vector<std::string>* log) {

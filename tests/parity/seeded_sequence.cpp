@@ -11,6 +11,7 @@
 #include "content/names.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "input/pad_axes.h"
 #include "core/ranges.h"
 
 int main() {
@@ -59,6 +60,18 @@ int main() {
   for (const auto& t : db::monsterTemplateRows())
     monsters = monsters * 1.0001 + t.strengthRange.lower + t.hpMaxRangeAsPC.upper + t.baseDangerLevel + t.skinHardnessRange.lower;
   line("data", core::formatNumber(materials) + " " + core::formatNumber(monsters));
+  // The right stick's eight directions over a grid of stick positions, and
+  // pad values written with two decimals, as the controller test says them.
+  for (int row = -20; row <= 20; ++row) {
+    std::string sectors;
+    for (int col = -20; col <= 20; ++col) sectors += std::to_string(input::rightStickSector(col / 20.0, row / 20.0));
+    line("sectors " + std::to_string(row), sectors);
+  }
+  std::string fixed;
+  for (int i = -1000; i <= 1000; i += 7) fixed += core::toFixed(i / 1000.0, 2) + ",";
+  for (double v : {0.125, 0.005, 1.005, -0.001, -0.0, 0.35, 0.455, 2.675, 1e21})
+    fixed += core::toFixed(v, 2) + ",";
+  line("fixed", fixed);
   std::fputs(out.c_str(), stdout);
   return 0;
 }

@@ -99,6 +99,47 @@ TEST_F(FileStoreTest, AFailedWriteReachesTheHandlerAndTheWriterGoesOn) {
   EXPECT_EQ(store.get("a"), "1") << "the value stays readable for this session";
 }
 
+TEST_F(FileStoreTest, AChangeThatWouldPassTheFolderBoundsIsRefusedAtOnceAndChangesNothing) {
+  useHost();
+  // At most four bytes a value, ten in all and three values.
+  saves::FileStore store(saves::nativeStoreOperations(), {{"a", "1234"}, {"b", "123"}}, {}, {4, 10, 3});
+  const std::string tooMany = "the save folder would hold more than 3 values";
+  const std::string tooBig = "the save folder would pass its limit of 10 bytes in all";
+  struct Step {
+    std::string key, text, error;  // error empty: taken
+  } steps[] = {
+      {"c", "12345", "the text is too large to store"},
+      {"c", "1234", tooBig},  // 11
+      {"c", "123", ""},       // exactly 10, three values
+      {"d", "", tooMany},
+      {"b", "1234", tooBig},  // b grows past 10
+      {"a", "", ""},          // a shrinks: 6
+      {"b", "1234", ""},      // 7
+  };
+  Lines taken;
+  for (const auto& step : steps) {
+    std::string error;
+    try {
+      store.set(step.key, step.text);
+      taken.push_back("storage_write " + step.key + "=" + step.text);
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, step.error) << step.key << "=" << step.text;
+  }
+  EXPECT_EQ(store.get("a"), "");
+  EXPECT_EQ(store.get("b"), "1234");
+  EXPECT_EQ(store.get("c"), "123");
+  EXPECT_EQ(store.get("d"), std::nullopt);
+  store.remove("c");  // frees its bytes and its place
+  store.set("d", "123");
+  taken.insert(taken.end(), {"storage_remove c", "storage_write d=123"});
+  auto flushed = store.flush();
+  page::sim::advance(1000);
+  ASSERT_TRUE(flushed.done());
+  EXPECT_EQ(received(), taken) << "nothing refused reached the host";
+}
+
 TEST_F(FileStoreTest, TheDefaultHandlerLogsTheFailure) {
   auto& store = open();
   failures["storage_remove"] = "Permission denied";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "core/input_limits.h"
 #include "saves/base64.h"
 #include "saves/deflate.h"
 
@@ -53,6 +54,45 @@ TEST(SaveCodec, UnpackRefusesWhatIsNotAPackedValue) {
       saves::encodeBase64(saves::deflateRaw("[1]", 6) + "tail"),  // bytes after the stream
   };
   for (const auto& text : bad) EXPECT_ANY_THROW(saves::unpackJson(text)) << text.substr(0, 40);
+}
+
+std::string packedText(const std::string& json) { return saves::encodeBase64(saves::deflateRaw(json, 6)); }
+
+std::string unpackRefusal(const std::string& packed) {
+  try {
+    saves::unpackJson(packed);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "(unpacked)";
+}
+
+TEST(SaveCodec, UnpackRefusesWhatNestsOrHoldsPastTheBounds) {
+  // A few kilobytes packed that would take a second and gigabytes to build.
+  std::string zeros = "[";
+  for (uint32_t i = 0; i < core::kMaxInputElements; ++i) zeros += i ? ",0" : "0";
+  zeros += "]";
+  std::string deep = std::string(75000, '[') + std::string(75000, ']');
+  EXPECT_NE(unpackRefusal(packedText(zeros)).find("more than"), std::string::npos);
+  EXPECT_NE(unpackRefusal(packedText(deep)).find("nest too deeply"), std::string::npos);
+  EXPECT_NE(unpackRefusal(packedText(R"({"a":1,"a":2})")).find("the key \"a\" appears twice"), std::string::npos);
+}
+
+TEST(SaveCodec, PackRefusesWhatUnpackWouldRefuse) {
+  // 75,000 arrays deep, built without recursion: writing it out recursively
+  // would exhaust the stack.
+  nlohmann::ordered_json deep = nlohmann::ordered_json::array();
+  nlohmann::ordered_json* at = &deep;
+  for (int i = 1; i < 75000; ++i) {
+    at->push_back(nlohmann::ordered_json::array());
+    at = &at->back();
+  }
+  EXPECT_THROW(saves::packJson(deep), std::runtime_error);
+
+  nlohmann::ordered_json deepest = nlohmann::ordered_json::parse(std::string(core::kMaxInputDepth, '[') +
+                                                                 std::string(core::kMaxInputDepth, ']'));
+  EXPECT_EQ(saves::unpackJson(saves::packJson(deepest)), deepest);
+  EXPECT_THROW(saves::packJson(nlohmann::ordered_json::array({deepest})), std::runtime_error);
 }
 
 TEST(SaveCodec, RefusesAValueThatWouldInflatePastTheLimit) {

@@ -13,15 +13,6 @@
 
 class StoreTest : public SimPageTest {
  protected:
-  void SetUp() override {
-    SimPageTest::SetUp();
-    saves::resetStore();
-  }
-  void TearDown() override {
-    saves::resetStore();
-    SimPageTest::TearDown();
-  }
-
   struct Call {
     std::string command;
     nlohmann::json args;

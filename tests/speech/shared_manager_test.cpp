@@ -7,14 +7,15 @@
 
 class SharedManagerTest : public SimPageTest {};
 
-// Two tests in a row: the first leaves a line speaking on its page; the
-// second must still be heard on a fresh one.
-TEST_F(SharedManagerTest, ALineLeftSpeakingOnOnePage) {
+// A line left speaking on one page must not hold the queue of the next:
+// the line spoken after the reset reaches the new page's synthesizer.
+TEST_F(SharedManagerTest, ALineLeftSpeakingDoesNotHoldTheNextPagesQueue) {
   speech::speechManager().speak("left speaking");
-  EXPECT_TRUE(speech::speechManager().speaking());
-}
+  ASSERT_TRUE(speech::speechManager().speaking());
+  ASSERT_EQ(page::sim::utterances().size(), 1u);
 
-TEST_F(SharedManagerTest, DoesNotHoldTheNextPagesQueue) {
+  resetGlobalState();
+
   EXPECT_FALSE(speech::speechManager().speaking());
   speech::speechManager().speak("heard");
   ASSERT_EQ(page::sim::utterances().size(), 1u);

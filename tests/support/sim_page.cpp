@@ -1,16 +1,9 @@
 #include "support/sim_page.h"
 
-#include "audio/sound_engine.h"
-#include "content/calendar.h"
-#include "saves/key_value_store.h"
-#include "speech/speech_manager.h"
-#include "text/languages.h"
+#include "core/global_reset.h"
 
 void resetGlobalState() {
   page::sim::reset();
-  speech::resetSpeechManager();  // its queue lived on the old page
-  audio::resetSoundEngine();
-  saves::resetStore();
-  text::resetLanguages();
-  core::Calendar::reset();
+  // After the page: a subsystem's fresh state belongs to the fresh page.
+  core::resetGlobals();
 }

@@ -6,7 +6,8 @@
 
 #include "page/sim/sim.h"
 
-// Resets the simulated page and every global of the game.
+// Resets the simulated page and every global of the game (each registers
+// its own reset where it is defined; see core/global_reset.h).
 void resetGlobalState();
 
 class SimPageTest : public ::testing::Test {

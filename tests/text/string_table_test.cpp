@@ -75,7 +75,7 @@ TEST_F(StringTableTest, LabelVocabularies) {
   EXPECT_EQ(labels->keyAt(0), "ProtectionPT");
 }
 
-TEST_F(StringTableTest, QuotedTextsStandAsQuoted) {
+TEST_F(StringTableTest, ExactTextsKeepTheirWordsAndSpaces) {
   EXPECT_EQ(text::text("speech.noMessages"), "No messages yet.");
   EXPECT_EQ(text::text("speech.status.synthFailed", {{"error", "x"}}), "Speech failed (x): no voice is available.");
   Tally speech;

@@ -11,17 +11,7 @@
 
 namespace {
 
-class PageTextsTest : public SimPageTest {
- protected:
-  void SetUp() override {
-    SimPageTest::SetUp();
-    text::resetLanguages();
-  }
-  void TearDown() override {
-    text::resetLanguages();
-    SimPageTest::TearDown();
-  }
-};
+class PageTextsTest : public SimPageTest {};
 
 TEST_F(PageTextsTest, EditionTextsComeFirstThenSharedThenTheKey) {
   EXPECT_EQ(ui::pageText("title"), "The Velmound of Old King Orsolite");  // page.velmound.title

@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  {
+  // Outputs are rewritten only when their bytes change, so a page file that
+  // was touched but not changed recompiles and relinks nothing.
+  if (!fs::exists(outBin) || readFile(outBin) != blob) {
     std::ofstream bin(outBin, std::ios::binary);
     bin.write(blob.data(), static_cast<std::streamsize>(blob.size()));
     if (!bin) {

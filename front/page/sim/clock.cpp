@@ -175,6 +175,10 @@ void reset() {
   detail::resetSpeech();
   detail::resetLocale();
   detail::resetAudio();
+  setCallbackErrorHandler(nullptr);  // the page layer's one global shared by both backends
+  detail::resetKeys();
+  detail::resetBlur();
+  detail::resetGamepads();
   detail::resetFocus();
   detail::resetElementEvents();
 }

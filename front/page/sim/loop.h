@@ -17,6 +17,9 @@ void resetTesting();
 void resetSpeech();
 void resetLocale();
 void resetAudio();
+void resetKeys();
+void resetBlur();
+void resetGamepads();
 void resetFocus();
 void resetElementEvents();
 

@@ -9,6 +9,10 @@ std::map<std::string, double, std::less<>>& values() {
   static std::map<std::string, double, std::less<>> v;
   return v;
 }
+std::map<std::string, std::string, std::less<>>& texts() {
+  static std::map<std::string, std::string, std::less<>> t;
+  return t;
+}
 std::map<std::string, std::function<void(const std::string&)>, std::less<>>& actions() {
   static std::map<std::string, std::function<void(const std::string&)>, std::less<>> a;
   return a;
@@ -20,6 +24,7 @@ void setTestingAction(std::string_view name, std::function<void(const std::strin
 }
 
 void setTestingValue(std::string_view name, double value) { values()[std::string(name)] = value; }
+void setTestingText(std::string_view name, std::string_view text) { texts()[std::string(name)] = std::string(text); }
 
 namespace sim {
 bool runTestingAction(const std::string& name, const std::string& arg) {
@@ -28,6 +33,11 @@ bool runTestingAction(const std::string& name, const std::string& arg) {
   auto action = it->second;
   action(arg);
   return true;
+}
+std::optional<std::string> testingText(const std::string& name) {
+  auto it = texts().find(name);
+  if (it == texts().end()) return std::nullopt;
+  return it->second;
 }
 std::optional<double> testingValue(const std::string& name) {
   auto it = values().find(name);
@@ -41,6 +51,7 @@ std::optional<double> testingValue(const std::string& name) {
 namespace page::sim::detail {
 void resetTesting() {
   values().clear();
+  texts().clear();
   actions().clear();
 }
 }  // namespace page::sim::detail

@@ -21,6 +21,10 @@ val testingStore() {
 
 void setTestingValue(std::string_view name, double value) { testingStore().set(std::string(name), value); }
 
+void setTestingText(std::string_view name, std::string_view text) {
+  testingStore().set(std::string(name), std::string(text));
+}
+
 void setTestingAction(std::string_view name, std::function<void(const std::string&)> action) {
   int32_t id = web::addCallback(
       [action = std::move(action)](val arg) {

@@ -3,6 +3,7 @@
 // "<key>|<serial>|<length>|" followed by length bytes drawn from the serial,
 // then "|end".
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,14 @@ inline std::optional<uint64_t> faultSerial(const std::string& key, const std::st
   if (b == std::string::npos) return std::nullopt;
   size_t c = value.find('|', b + 1);
   if (c == std::string::npos) return std::nullopt;
-  uint64_t serial = std::stoull(value.substr(a + 1, b - a - 1));
-  size_t length = std::stoull(value.substr(b + 1, c - b - 1));
+  uint64_t serial = 0;
+  size_t length = 0;
+  try {
+    serial = std::stoull(value.substr(a + 1, b - a - 1));
+    length = std::stoull(value.substr(b + 1, c - b - 1));
+  } catch (const std::exception&) {
+    return std::nullopt;  // a mix of two values can garble the numbers
+  }
   if (value != faultValue(key, serial, length)) return std::nullopt;
   return serial;
 }

@@ -82,4 +82,48 @@ TEST_F(PageRoundTrip, AnUnreadableFolderLeavesTheLocalStore) {
   EXPECT_EQ(readFile(ctx.dataDir / "saves"), "not a folder");
 }
 
+TEST_F(PageRoundTrip, ThePageRefusesWhatTheFolderWouldInTheSameWords) {
+  saves::FolderBounds page;
+  storage::FolderBounds host;
+  EXPECT_EQ(page.valueBytes, storage::kMaxValueBytes);
+  EXPECT_EQ(page.totalBytes, host.totalBytes);
+  EXPECT_EQ(page.keys, host.keys);
+
+  // Both sides with the same small bounds: the page refuses a change before
+  // the host sees it, and the host, asked directly, says the same.
+  ctx.bounds = {10, 2};
+  saves::FileStore store(saves::nativeStoreOperations(), {}, {}, {page.valueBytes, 10, 2});
+  auto errorsOf = [&](const std::string& key, const std::string& text) {
+    std::pair<std::string, std::string> errors;
+    try {
+      store.set(key, text);
+    } catch (const std::runtime_error& e) {
+      errors.first = e.what();
+    }
+    try {
+      storage::runStorageCommand("storage_write", {{"key", key}, {"text", text}}, ctx);
+    } catch (const std::runtime_error& e) {
+      errors.second = e.what();
+    }
+    return errors;
+  };
+  auto settle = [&] {
+    auto flushed = store.flush();
+    page::sim::advance(50);
+    ASSERT_TRUE(flushed.done());
+  };
+  store.set("a", "12345678");
+  settle();
+  auto bytes = errorsOf("b", "123");
+  EXPECT_EQ(bytes.first, "the save folder would pass its limit of 10 bytes in all");
+  EXPECT_EQ(bytes.first, bytes.second);
+  store.set("b", "12");
+  settle();
+  auto count = errorsOf("c", "");
+  EXPECT_EQ(count.first, "the save folder would hold more than 2 values");
+  EXPECT_EQ(count.first, count.second);
+  EXPECT_EQ(storage::runStorageCommand("storage_load", nlohmann::json::object(), ctx),
+            (nlohmann::json{{"a", "12345678"}, {"b", "12"}}));
+}
+
 }  // namespace

@@ -1,52 +1,23 @@
 #include "storage/storage_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "storage/storage_log.h"
-#include "temp_folder.h"
+#include "storage_fixture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-class StorageCommands : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ctx.appIdentifier = "com.ambervault.velmound";
-    ctx.dataDir = tmp.path() / ctx.appIdentifier;
-    saves = ctx.dataDir / "saves";
-    storage::setWarningSink([this](const std::string& m) { warnings.push_back(m); });
-  }
-  void TearDown() override { storage::setWarningSink(nullptr); }
-
-  json run(const std::string& name, const json& args) { return storage::runStorageCommand(name, args, ctx); }
-  std::string errorOf(const std::string& name, const json& args) {
-    try {
-      run(name, args);
-    } catch (const std::runtime_error& e) {
-      return e.what();
-    }
-    return "(no error)";
-  }
-  std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-    return names;
-  }
-
-  TempFolder tmp;
-  storage::StorageContext ctx;
-  fs::path saves;
-  std::vector<std::string> warnings;
-};
 
 TEST_F(StorageCommands, KnowsItsFourCommands) {
   for (const char* name : {"storage_load", "storage_write", "storage_remove", "storage_read_other"})
@@ -104,12 +75,22 @@ TEST_F(StorageCommands, TheStoresOwnFileWinsOverAHandPlacedAlias) {
   EXPECT_EQ(namesIn(saves), (std::set<std::string>{"%62"}));
 }
 
-TEST_F(StorageCommands, AWriteReusesALeftoverTemporaryFile) {
+TEST_F(StorageCommands, ALoadDeletesTheLeftoversOfCrashedWritesButNotAWriteUnderWay) {
   writeFile(saves / "AutoSave.sav", "old");
   writeFile(saves / "~AutoSave.sav", "a much longer half-written value from a crash");
-  run("storage_write", {{"key", "AutoSave.sav"}, {"text", "new"}});
-  EXPECT_EQ(namesIn(saves), (std::set<std::string>{"AutoSave.sav"}));
-  EXPECT_EQ(readFile(saves / "AutoSave.sav"), "new");
+  writeFile(saves / "~5f3a9c0e12d4b7a8-3.tmp", "another");
+  writeFile(saves / "~folder" / "inner", "not a temporary file");
+  // A write in another process holds its temporary file locked.
+  writeFile(saves / "~in-progress", "half");
+  int held = ::open((saves / "~in-progress").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  EXPECT_EQ(run("storage_load", json::object()), (json{{"AutoSave.sav", "old"}}));
+  EXPECT_EQ(namesIn(saves), (std::set<std::string>{"AutoSave.sav", "~folder", "~in-progress"}));
+  ::close(held);
+  run("storage_load", json::object());
+  EXPECT_EQ(namesIn(saves), (std::set<std::string>{"AutoSave.sav", "~folder"}));
 }
 
 TEST_F(StorageCommands, HostileKeysStayInsideTheSaveFolder) {
@@ -134,7 +115,7 @@ TEST_F(StorageCommands, RefusesBadKeysAndRecordsWithoutTouchingTheDisk) {
   } cases[] = {
       {"storage_write", {{"key", ""}, {"text", "v"}}, "an empty key"},
       {"storage_remove", {{"key", ""}}, "an empty key"},
-      {"storage_write", {{"key", std::string(85, '/')}, {"text", "v"}}, "the key is too long for a file name"},
+      {"storage_write", {{"key", std::string(86, '/')}, {"text", "v"}}, "the key is too long for a file name"},
       {"storage_write", {{"key", std::string(300, 'k')}, {"text", "v"}}, "the key is too long for a file name"},
       {"storage_write", {{"key", "k"}}, "storage_write: missing the text `text`"},
       {"storage_write", {{"key", 5}, {"text", "v"}}, "storage_write: `key` must be a text"},

@@ -1,9 +1,10 @@
 #pragma once
 // A one-time signal that any number of flows can wait for, as several
-// callers can await one JavaScript promise. Settling it twice does nothing.
-// Waiters resume later from the page's event loop, never inline from the
-// code that settled it; a flow that waits for a signal already settled goes
-// on at once.
+// callers can await one JavaScript promise. Copies share one state, so a
+// copy held by a callback settles the signal its flow awaits. Settling it
+// twice does nothing. Waiters resume later from the page's event loop, never
+// inline from the code that settled it; a flow that waits for a signal
+// already settled goes on at once.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,7 +13,7 @@
 #include "core/coro.h"
 #include "core/task.h"
 
-namespace speech {
+namespace core {
 
 class Signal {
  public:
@@ -30,13 +31,13 @@ class Signal {
     state_->settled = true;
     auto waiters = std::move(state_->waiters);
     state_->waiters.clear();
-    for (auto& fn : waiters) core::resumeLater(std::move(fn));
+    for (auto& fn : waiters) resumeLater(std::move(fn));
   }
 
   // Runs fn from the event loop once the signal has settled.
   void then(std::function<void()> fn) const {
     if (state_->settled) {
-      core::resumeLater(std::move(fn));
+      resumeLater(std::move(fn));
     } else {
       state_->waiters.push_back(std::move(fn));
     }
@@ -58,4 +59,4 @@ class Signal {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace speech
+}  // namespace core

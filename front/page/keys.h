@@ -1,0 +1,55 @@
+#pragma once
+// Key-down and key-up events on the page's window. A listener sees the key's
+// physical code and key value, the modifier flags and what kind of element
+// the key was aimed at, and decides synchronously, before the page acts on
+// the key, whether to keep the page's default handling and whether the event
+// travels on to later listeners.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace page {
+
+// The nearest element of these kinds at or around the event's target; None
+// when there is none, or when the target is not an element at all.
+enum class KeyTarget {
+  None,
+  TextField,  // <input> (but its button types)
+  ListBox,    // <select>
+  TextArea,   // <textarea>
+  Link,       // <a>
+  Editable,   // content-editable
+  Button,     // <button> and button-type inputs
+};
+
+struct KeyEvent {
+  std::string code;  // physical key ("KeyA", "ArrowUp"), empty when absent
+  std::string key;   // key value ("a", "ArrowUp", " ")
+  bool repeat = false;
+  bool ctrl = false, alt = false, shift = false, meta = false;
+  KeyTarget target = KeyTarget::None;
+  // Whether the target lies inside an element marked data-game-ui (the
+  // game's own controls and dialogs).
+  bool inGameUi = false;
+};
+
+// What the listener asks of the event, filled in during the call.
+struct KeyDecision {
+  bool preventDefault = false;
+  bool stopPropagation = false;           // no later phase or element sees it
+  bool stopImmediatePropagation = false;  // nor later listeners of this one
+};
+
+enum class KeyPhase { Capture, Bubble };
+
+using KeyListener = std::function<void(const KeyEvent&, KeyDecision&)>;
+using KeyListenerId = int32_t;
+
+// Listeners on the window: capture-phase listeners hear a key before the
+// element it is aimed at, bubble-phase ones after it. The id removes it.
+KeyListenerId addKeyDownListener(KeyPhase phase, KeyListener listener);
+KeyListenerId addKeyUpListener(KeyPhase phase, KeyListener listener);
+// Removing an id that is gone already does nothing.
+void removeKeyListener(KeyListenerId id);
+
+}  // namespace page

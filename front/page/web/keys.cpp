@@ -1,0 +1,102 @@
+#include <emscripten/val.h>
+
+#include <map>
+
+#include "page/keys.h"
+#include "page/web/trampoline.h"
+
+using emscripten::val;
+
+namespace page {
+namespace {
+
+struct Registration {
+  std::string type;
+  bool capture;
+  val js;
+};
+
+std::map<KeyListenerId, Registration>& registrations() {
+  static std::map<KeyListenerId, Registration> r;
+  return r;
+}
+
+bool flag(const val& event, const char* name) {
+  val v = event[name];
+  return v.isTrue();
+}
+
+std::string textOf(const val& v) { return v.isString() ? v.as<std::string>() : std::string(); }
+
+bool present(const val& v) { return !v.isUndefined() && !v.isNull(); }
+
+KeyTarget kindOf(const val& element) {
+  if (element.isNull() || element.isUndefined()) return KeyTarget::None;
+  std::string tag = textOf(element["localName"]);
+  if (tag == "input") {
+    std::string type = textOf(element["type"]);
+    if (type == "button" || type == "submit" || type == "reset" || type == "image") return KeyTarget::Button;
+    return KeyTarget::TextField;
+  }
+  if (tag == "select") return KeyTarget::ListBox;
+  if (tag == "textarea") return KeyTarget::TextArea;
+  if (tag == "a") return KeyTarget::Link;
+  if (tag == "button") return KeyTarget::Button;
+  return KeyTarget::Editable;  // the selector below admits nothing else
+}
+
+KeyEvent read(const val& event) {
+  KeyEvent e;
+  e.code = textOf(event["code"]);
+  e.key = textOf(event["key"]);
+  e.repeat = flag(event, "repeat");
+  e.ctrl = flag(event, "ctrlKey");
+  e.alt = flag(event, "altKey");
+  e.shift = flag(event, "shiftKey");
+  e.meta = flag(event, "metaKey");
+  val target = event["target"];
+  // Keys aimed at the window or the document have no element to classify.
+  if (present(target) && target["nodeType"].isNumber() && target["nodeType"].as<int>() == 1) {
+    static const std::string kinds =
+        "input, select, textarea, a, button, [contenteditable]:not([contenteditable=\"false\"])";
+    e.target = kindOf(target.call<val>("closest", kinds));
+    e.inGameUi = present(target.call<val>("closest", std::string("[data-game-ui]")));
+  }
+  return e;
+}
+
+KeyListenerId add(const std::string& type, KeyPhase phase, KeyListener listener) {
+  int32_t id = web::addCallback(
+      [listener = std::move(listener)](val event) {
+        KeyEvent e = read(event);
+        KeyDecision d;
+        listener(e, d);
+        if (d.preventDefault) event.call<void>("preventDefault");
+        if (d.stopImmediatePropagation) event.call<void>("stopImmediatePropagation");
+        if (d.stopPropagation) event.call<void>("stopPropagation");
+      },
+      false);
+  bool capture = phase == KeyPhase::Capture;
+  val js = web::jsCallback(id);
+  val::global("window").call<void>("addEventListener", type, js, capture);
+  registrations().emplace(id, Registration{type, capture, js});
+  return id;
+}
+
+}  // namespace
+
+KeyListenerId addKeyDownListener(KeyPhase phase, KeyListener listener) {
+  return add("keydown", phase, std::move(listener));
+}
+
+KeyListenerId addKeyUpListener(KeyPhase phase, KeyListener listener) { return add("keyup", phase, std::move(listener)); }
+
+void removeKeyListener(KeyListenerId id) {
+  auto it = registrations().find(id);
+  if (it == registrations().end()) return;
+  val::global("window").call<void>("removeEventListener", it->second.type, it->second.js, it->second.capture);
+  web::removeCallback(id);
+  registrations().erase(it);
+}
+
+}  // namespace page
