@@ -5,10 +5,12 @@
 #include "page/element_events.h"
 #include "page/fields.h"
 #include "page/focus.h"
+#include "page/keys.h"
 #include "page/sim/document.h"
 #include "page/sim/element_events.h"
 #include "page/sim/fields.h"
 #include "page/sim/focus.h"
+#include "page/sim/keys.h"
 #include "support/sim_page.h"
 
 namespace {
@@ -135,6 +137,66 @@ TEST_F(DocumentTreeTest, AReleasedElementDropsItsListenersAndItsHandle) {
   EXPECT_TRUE(page::sim::released(button));
   EXPECT_THROW(button.text(), std::logic_error);
   EXPECT_THROW(page::releaseElement(page::documentBody()), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+using page::KeyDecision;
+using page::KeyEvent;
+
+class ElementKeysTest : public SimPageTest {};
+
+TEST_F(ElementKeysTest, AKeyReachesItsElementBetweenTheWindowsPhases) {
+  Element dialog = page::sim::addElement("dialog", "section");
+  Element button = page::sim::addChildElement(dialog, "", "button");
+  std::vector<std::string> heard;
+  page::addKeyDownListener(page::KeyPhase::Bubble, [&](const KeyEvent&, KeyDecision&) { heard.push_back("bubble"); });
+  page::addKeyDownListener(page::KeyPhase::Capture, [&](const KeyEvent& e, KeyDecision&) {
+    heard.push_back(e.element == button ? "capture at button" : "capture");
+  });
+  page::addElementKeyDownListener(dialog, [&](const KeyEvent&, KeyDecision& d) {
+    heard.push_back("dialog");
+    d.stopPropagation = true;
+  });
+  page::addElementKeyDownListener(button, [&](const KeyEvent&, KeyDecision&) { heard.push_back("button"); });
+  page::focusElement(button);
+  page::sim::keyDown({"KeyX", "x"});  // aimed where the focus is
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture at button", "button", "dialog"}));
+  // Sent by the game, heard alike; a released element hears nothing.
+  heard.clear();
+  page::dispatchKeyDown(button, "Escape", "Escape");
+  page::releaseElement(dialog);
+  page::sim::keyDown({"Escape", "Escape"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture at button", "button", "dialog", "capture", "bubble"}));
+}
+
+TEST_F(ElementKeysTest, ThePageActsOnKeysNobodyPrevented) {
+  Element form = page::sim::addElement("form", "form");
+  Element field = page::sim::addChildElement(form, "", "input");
+  Element button = page::sim::addChildElement(form, "", "button");
+  button.setAttribute("type", "button");
+  std::vector<std::string> heard;
+  page::addSubmitListener(form, [&] { heard.push_back("submit"); });
+  page::addClickListener(button, [&] { heard.push_back("click"); });
+  // A field refuses what its key-down listener prevents.
+  page::addElementKeyDownListener(field, [](const KeyEvent& e, KeyDecision& d) {
+    if (e.key == "x") d.preventDefault = true;
+  });
+  page::sim::typeText(field, "axb");
+  EXPECT_EQ(page::fieldValue(field), "ab");
+  page::sim::keyDown({"Backspace", "Backspace"});  // nothing focused: the page's body
+  EXPECT_EQ(page::fieldValue(field), "ab");
+  page::focusElement(field);
+  page::sim::keyDown({"Backspace", "Backspace"});
+  EXPECT_EQ(page::fieldValue(field), "a");
+  page::sim::keyDown({"Enter", "Enter"});
+  // A button: Enter presses it at once, Space when let go.
+  page::focusElement(button);
+  page::sim::keyDown({"Enter", "Enter"});
+  page::sim::typeKey({"Space", " "});
+  EXPECT_EQ(heard, (std::vector<std::string>{"submit", "click", "click"}));
 }
 
 }  // namespace

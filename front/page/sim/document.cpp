@@ -255,6 +255,7 @@ void releaseElement(Element element) {
   collect(element.node(), inside);
   for (int32_t n : inside) {
     sim::detail::dropListenersOf(n);
+    sim::detail::dropKeyListenersOf(n);
     nodeAt(n).released = true;
   }
 }

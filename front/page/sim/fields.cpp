@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "page/sim/fields.h"
+#include "page/sim/keys.h"
 #include "page/sim/tree.h"
 
 namespace page {
@@ -55,15 +56,21 @@ void submitForm(Element form) { sim::detail::dispatchSubmit(form.node()); }
 
 namespace sim {
 
+void typeIntoField(Element field, std::string_view character) {
+  std::string piece = fitted(field, character);
+  if (piece.empty()) return;
+  node(field.node()).value += piece;
+  detail::dispatchInput(field.node());
+}
+
 void typeText(Element field, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     size_t end = i + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    std::string piece = fitted(field, text.substr(i, end - i));
+    SimKey key{"", std::string(text.substr(i, end - i))};
+    key.at = field;
+    typeKey(key);
     i = end;
-    if (piece.empty()) continue;
-    node(field.node()).value += piece;
-    detail::dispatchInput(field.node());
   }
 }
 

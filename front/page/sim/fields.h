@@ -9,8 +9,11 @@
 
 namespace page::sim {
 
-// One character at a time, as keys are typed.
+// One key press per character, aimed at the field: a character whose
+// key-down is prevented does not go in.
 void typeText(Element field, std::string_view text);
+// What a typed character does to the field once nobody prevented it.
+void typeIntoField(Element field, std::string_view character);
 // All at once.
 void pasteText(Element field, std::string_view text);
 

@@ -32,8 +32,9 @@ bool shown(int32_t id);
 // The nodes in document order, from the body down.
 std::vector<int32_t> documentOrder();
 
-// Kept by the element-event facility.
+// Kept by the element-event and key facilities.
 void dropListenersOf(int32_t id);
+void dropKeyListenersOf(int32_t id);
 void dispatchClick(int32_t target);
 void dispatchFocus(int32_t target);
 void dispatchInput(int32_t target);

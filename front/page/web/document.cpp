@@ -67,6 +67,7 @@ void releaseElement(Element element) {
   }
   for (Element e : inside) {
     web::dropListenersOf(e);
+    web::dropKeyListenersOf(e);
     web::forgetNode(e);
   }
 }

@@ -14,7 +14,8 @@ emscripten::val& nodeOf(Element element);
 // The handle of a node, made on first sight.
 Element elementOf(const emscripten::val& node);
 void forgetNode(Element element);
-// Kept by the element-event facility.
+// Kept by the element-event and key facilities.
 void dropListenersOf(Element element);
+void dropKeyListenersOf(Element element);
 
 }  // namespace page::web
