@@ -2,6 +2,7 @@
 
 #include "menus/menu_cues.h"
 #include "menus/menu_payload.h"
+#include "menus/modal_stack.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
 
@@ -149,6 +150,15 @@ void tabKey(MenuContext& game, bool previous) {
     default:
       break;  // the cue alone
   }
+}
+
+void selectKey(MenuContext& game) {
+  if (game.inputDisabled() || modalOpen()) return;
+  if (game.menuState() == MenuState::None) cancelSpeech();
+  Menu& menu = *game.driver().active;
+  if (!menu.active || menu.wait) return;
+  playMenuCue(kCueMenuSelectMinor);
+  game.doMenus();
 }
 
 void repeatKey(MenuContext& game) {

@@ -32,6 +32,9 @@ void escapeKey(MenuContext& game);
 void tabKey(MenuContext& game, bool previous);
 // Back to the menu this one was opened from, as it was left.
 void returnToPreviousMenu(MenuContext& game);
+// The select key: chooses the active menu's row, unless the game's input
+// is off or a modal is open.
+void selectKey(MenuContext& game);
 // Repeats the selected row's name (no preview), unless a speech-mode key
 // is pressed in the same step.
 void repeatKey(MenuContext& game);
