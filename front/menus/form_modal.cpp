@@ -43,6 +43,18 @@ void openFormModal(std::string title, FormBuild build, std::function<void()> bro
     page::focusElement(cycle[static_cast<size_t>(to)], false);
   });
 
+  // A key the player presses while the focus is outside the dialog (before
+  // its first control takes it, or after a click elsewhere) is the
+  // dialog's all the same.
+  entry->windowDown = page::addKeyDownListener(
+      page::KeyPhase::Capture, [weak](const page::KeyEvent& ev, page::KeyDecision& d) {
+        auto e = weak.lock();
+        if (!e || !active(*e) || topmostActive() != e) return;
+        if (ev.element && e->section->contains(*ev.element)) return;
+        d.preventDefault = d.stopPropagation = true;
+        page::dispatchKeyDown(*e->section, ev);
+      });
+
   int32_t number = entry->number;
   if (!guarded(entry, [&] { build(panel, actions, number, [weak] { return closeEntry(weak.lock()); }); }))
     return;

@@ -302,7 +302,9 @@ void deliverToForm(const EntryPtr& entry, std::string_view token) {
         }
     }
   } else if (key == "Escape") {
-    page::dispatchKeyDown(focused ? *focused : panel, "Escape", "Escape");
+    page::KeyEvent escape;
+    escape.code = escape.key = "Escape";
+    page::dispatchKeyDown(focused ? *focused : panel, escape);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "menus/dialog_speech.h"
 #include "menus/modal_stack.h"
 #include "menus/page_forms.h"
+#include "page/clock.h"
 #include "page/element_events.h"
 #include "page/focus.h"
 #include "page/keys.h"
@@ -89,15 +90,21 @@ core::Task<size_t> buttonQuestionForm(std::string title, std::string prompt, std
               page::focusElement(all[to]);
             });
 
+        // The buttons are in place once the panel is filled: the focus
+        // comes after this task, unless the dialog closed meanwhile.
+        page::Element first = buttons->front();
+        auto focusFirst = [first, open] {
+          if (*open) page::focusElement(first);
+        };
         auto& speech = speech::speechManager();
         speech.cancel();
         if (!speech.selfVoiced()) {
-          page::focusElement(buttons->front());
+          page::queueMicrotask(focusFirst);
         } else if (promptBeforeFocus) {
-          core::detach(promptThenFocus(prompt, buttons->front(), open));
+          core::detach(promptThenFocus(prompt, first, open));
         } else {
           sayDialogPrompt(prompt);
-          page::focusElement(buttons->front());
+          page::queueMicrotask(focusFirst);
         }
       },
       cancelIndex);

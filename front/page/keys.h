@@ -63,7 +63,8 @@ KeyListenerId addElementKeyDownListener(Element element, KeyListener listener);
 void removeKeyListener(KeyListenerId id);
 
 // A key-down the game sends to an element, as if the player pressed it
-// there: every listener hears it as it hears the player's.
-void dispatchKeyDown(Element target, std::string_view code, std::string_view key);
+// there: every listener hears it as it hears the player's. The event's
+// code, key and modifiers are sent; where it was aimed is not.
+void dispatchKeyDown(Element target, const KeyEvent& event);
 
 }  // namespace page

@@ -166,7 +166,9 @@ TEST_F(ElementKeysTest, AKeyReachesItsElementBetweenTheWindowsPhases) {
   EXPECT_EQ(heard, (std::vector<std::string>{"capture at button", "button", "dialog"}));
   // Sent by the game, heard alike; a released element hears nothing.
   heard.clear();
-  page::dispatchKeyDown(button, "Escape", "Escape");
+  KeyEvent escape;
+  escape.code = escape.key = "Escape";
+  page::dispatchKeyDown(button, escape);
   page::releaseElement(dialog);
   page::sim::keyDown({"Escape", "Escape"});
   EXPECT_EQ(heard, (std::vector<std::string>{"capture at button", "button", "dialog", "capture", "bubble"}));

@@ -166,8 +166,12 @@ KeyListenerId addElementKeyDownListener(Element element, KeyListener listener) {
 }
 void removeKeyListener(KeyListenerId id) { keys().listeners.erase(id); }
 
-void dispatchKeyDown(Element target, std::string_view code, std::string_view key) {
-  sim::SimKey k{std::string(code), std::string(key)};
+void dispatchKeyDown(Element target, const KeyEvent& event) {
+  sim::SimKey k{event.code, event.key};
+  k.shift = event.shift;
+  k.ctrl = event.ctrl;
+  k.alt = event.alt;
+  k.meta = event.meta;
   k.at = target;
   sim::keyDown(k);
 }

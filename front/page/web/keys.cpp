@@ -113,10 +113,14 @@ void removeKeyListener(KeyListenerId id) {
   registrations().erase(it);
 }
 
-void dispatchKeyDown(Element target, std::string_view code, std::string_view key) {
+void dispatchKeyDown(Element target, const KeyEvent& event) {
   val init = val::object();
-  init.set("code", std::string(code));
-  init.set("key", std::string(key));
+  init.set("code", event.code);
+  init.set("key", event.key);
+  init.set("shiftKey", event.shift);
+  init.set("ctrlKey", event.ctrl);
+  init.set("altKey", event.alt);
+  init.set("metaKey", event.meta);
   init.set("bubbles", true);
   init.set("cancelable", true);
   web::nodeOf(target).call<bool>("dispatchEvent", val::global("KeyboardEvent").new_(std::string("keydown"), init));
