@@ -6,6 +6,7 @@
 
 #include "audio/page_tests.h"
 #include "input/page_tests.h"
+#include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
@@ -53,6 +54,7 @@ Page& onModuleLoad() {
   if (p.testing) {
     audio::exposeToPageTests();
     input::exposeToPageTests();
+    menus::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

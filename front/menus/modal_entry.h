@@ -32,6 +32,8 @@ struct ModalEntry {
   std::optional<page::Element> backdrop, section, heading, description, list, actions;
   std::vector<page::Element> rowButtons, actionButtons;
   std::vector<ModalRow> rows, actionRows;  // as last drawn
+  std::string title;
+  std::optional<std::string> descriptionText;
   int32_t recorded = 0;                    // the row focused last
   std::optional<page::Element> marked;     // the one control marked selected
 

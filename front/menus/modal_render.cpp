@@ -39,32 +39,27 @@ void onActionClick(const EntryPtr& entry, size_t index) {
 }
 
 // The buttons of a row of controls, made to match the rows: reused where
-// they exist, so that the focused one keeps the focus.
-void matchButtons(const EntryPtr& entry, page::Element holder, std::vector<page::Element>& buttons,
-                  const std::vector<ModalRow>& rows, bool isRow) {
+// they exist, so that the focused one keeps the focus. The holder hears
+// their focus and clicks, for every button at once.
+void matchButtons(ModalEntry& entry, page::Element holder, std::vector<page::Element>& buttons,
+                  const std::vector<ModalRow>& before, const std::vector<ModalRow>& rows) {
   while (buttons.size() > rows.size()) {
-    if (entry->marked == buttons.back()) entry->marked.reset();
+    if (entry.marked == buttons.back()) entry.marked.reset();
     page::releaseElement(buttons.back());
     buttons.pop_back();
   }
-  while (buttons.size() < rows.size()) {
-    size_t index = buttons.size();
-    page::Element b = page::createElement("button");
-    b.setAttribute("type", "button");
-    if (isRow) b.setAttribute("data-index", std::to_string(index));
-    auto weak = weakOf(entry);
-    page::addFocusListener(b, [weak, index, isRow](page::Element) {
-      if (auto e = weak.lock()) isRow ? onRowFocus(e, index) : onActionFocus(e, index);
-    });
-    page::addClickListener(b, [weak, index, isRow] {
-      if (auto e = weak.lock()) isRow ? onRowClick(e, index) : onActionClick(e, index);
-    });
-    holder.append(b);
-    buttons.push_back(b);
-  }
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (buttons[i].text() != rows[i].label) buttons[i].setText(rows[i].label);
-    if (rows[i].disabled != buttons[i].attribute("disabled").has_value()) {
+    bool made = i >= buttons.size();
+    if (made) {
+      page::Element b = page::createElement("button");
+      b.setAttribute("type", "button");
+      b.setAttribute("data-index", std::to_string(i));
+      holder.append(b);
+      buttons.push_back(b);
+    }
+    if (made || i >= before.size() || before[i].label != rows[i].label) buttons[i].setText(rows[i].label);
+    bool wasDisabled = !made && i < before.size() && before[i].disabled;
+    if (rows[i].disabled != wasDisabled) {
       if (rows[i].disabled) {
         buttons[i].setAttribute("disabled", "");
       } else {
@@ -74,7 +69,29 @@ void matchButtons(const EntryPtr& entry, page::Element holder, std::vector<page:
   }
 }
 
-void buildViewParts(ModalEntry& e) {
+// The index a button of the holder carries.
+std::optional<size_t> indexOf(const std::vector<page::Element>& buttons, page::Element target) {
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == target) return i;
+  return std::nullopt;
+}
+
+void listenToButtons(const EntryPtr& entry, page::Element holder, bool isRow) {
+  auto weak = weakOf(entry);
+  page::addFocusListener(holder, [weak, isRow](page::Element target) {
+    auto e = weak.lock();
+    if (!e || e->closed) return;
+    if (auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target)) isRow ? onRowFocus(e, *i) : onActionFocus(e, *i);
+  });
+  page::addClickListener(holder, [weak, isRow](page::Element target) {
+    auto e = weak.lock();
+    if (!e || e->closed) return;
+    if (auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target)) isRow ? onRowClick(e, *i) : onActionClick(e, *i);
+  });
+}
+
+void buildViewParts(const EntryPtr& entry) {
+  ModalEntry& e = *entry;
   page::Element description = page::createElement("p");
   description.addClass("dialog-description");
   description.setHidden(true);
@@ -89,6 +106,8 @@ void buildViewParts(ModalEntry& e) {
   e.description = description;
   e.list = list;
   e.actions = actions;
+  listenToButtons(entry, list, true);
+  listenToButtons(entry, actions, false);
 }
 
 }  // namespace
@@ -107,21 +126,28 @@ void render(const EntryPtr& entry, bool focus) {
   std::string title;
   std::optional<std::string> description;
   std::optional<int32_t> selectedIndex;
+  std::vector<ModalRow> rowsNow, actionsNow;
   if (!guarded(entry, [&] {
         title = view->title();
         description = view->description();
-        entry->rows = view->items();
-        entry->actionRows = view->actions();
+        rowsNow = view->items();
+        actionsNow = view->actions();
         selectedIndex = view->selectedIndex();
       }))
     return;
   ModalEntry& e = *entry;
-  if (!e.list) buildViewParts(e);
-  if (e.heading->text() != title) e.heading->setText(title);
-  e.description->setText(description.value_or(""));
-  e.description->setHidden(!description);
-  matchButtons(entry, *e.list, e.rowButtons, e.rows, true);
-  matchButtons(entry, *e.actions, e.actionButtons, e.actionRows, false);
+  if (!e.list) buildViewParts(entry);
+  if (e.title != title) e.heading->setText(title);
+  if (e.descriptionText != description) {
+    e.description->setText(description.value_or(""));
+    e.description->setHidden(!description);
+  }
+  e.title = title;
+  e.descriptionText = description;
+  matchButtons(e, *e.list, e.rowButtons, e.rows, rowsNow);
+  matchButtons(e, *e.actions, e.actionButtons, e.actionRows, actionsNow);
+  e.rows = std::move(rowsNow);
+  e.actionRows = std::move(actionsNow);
   e.actions->setHidden(e.actionRows.empty());
 
   int32_t rows = static_cast<int32_t>(e.rowButtons.size());

@@ -112,6 +112,7 @@ void buildFrame(ModalEntry& entry, const std::string& title) {
   page::Element heading = page::createElement("h2");
   heading.setAttribute("id", headingId);
   heading.setText(title);
+  entry.title = title;
   section.append(heading);
   backdrop.append(section);
   (root ? *root : page::documentBody()).append(backdrop);

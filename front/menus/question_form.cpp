@@ -49,7 +49,7 @@ core::Task<size_t> buttonQuestionForm(std::string title, std::string prompt, std
           page::Element b = page::createElement("button");
           b.setAttribute("type", "button");
           b.setText(labels[i]);
-          page::addClickListener(b, [close, i] { close(i); });
+          page::addClickListener(b, [close, i](page::Element) { close(i); });
           std::string label = labels[i];
           page::addFocusListener(b, [label](page::Element) {
             if (speech::speechManager().selfVoiced()) sayDialogLine(label, true);

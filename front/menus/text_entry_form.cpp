@@ -111,11 +111,11 @@ core::Task<TextEntryResult> textEntryForm(std::string prompt, int32_t maxLength,
         page::Element accept = page::createElement("button");
         accept.setAttribute("type", "button");
         accept.setText(text::text("dialogs.continue"));
-        page::addClickListener(accept, [form] { page::submitForm(form); });
+        page::addClickListener(accept, [form](page::Element) { page::submitForm(form); });
         page::Element dismiss = page::createElement("button");
         dismiss.setAttribute("type", "button");
         dismiss.setText(text::text("dialogs.cancel"));
-        page::addClickListener(dismiss, cancel);
+        page::addClickListener(dismiss, [cancel](page::Element) { cancel(); });
         parts.actions.append(accept);
         parts.actions.append(dismiss);
 

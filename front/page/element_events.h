@@ -12,7 +12,8 @@ namespace page {
 
 using ElementListenerId = int32_t;
 
-ElementListenerId addClickListener(Element element, std::function<void()> listener);
+// The click reached target, the element itself or one inside it.
+ElementListenerId addClickListener(Element element, std::function<void(Element target)> listener);
 // The focus arrived at target, the element itself or one inside it.
 ElementListenerId addFocusListener(Element element, std::function<void(Element target)> listener);
 // The player typed, deleted or pasted in a field.

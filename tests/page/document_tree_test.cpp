@@ -93,8 +93,8 @@ TEST_F(DocumentTreeTest, ClicksRunOutwardsAndSubmitButtonsSendTheirForm) {
   Element plain = page::sim::addChildElement(form, "", "button");
   plain.setAttribute("type", "button");
   std::vector<std::string> heard;
-  page::addClickListener(send, [&] { heard.push_back("send"); });
-  page::addClickListener(form, [&] { heard.push_back("form"); });
+  page::addClickListener(send, [&](page::Element) { heard.push_back("send"); });
+  page::addClickListener(form, [&](page::Element) { heard.push_back("form"); });
   page::addSubmitListener(form, [&] { heard.push_back("submit"); });
   page::clickElement(send);
   page::clickElement(plain);
@@ -128,7 +128,7 @@ TEST_F(DocumentTreeTest, TypingFillsAFieldUpToItsMaximumWithoutLineBreaks) {
 TEST_F(DocumentTreeTest, AReleasedElementDropsItsListenersAndItsHandle) {
   Element dialog = page::sim::addElement("dialog", "section");
   Element button = page::sim::addChildElement(dialog, "", "button");
-  page::addClickListener(button, [] {});
+  page::addClickListener(button, [](page::Element) {});
   page::addFocusListener(dialog, [](Element) {});
   ASSERT_EQ(page::sim::elementListenerCount(), 2);
   page::releaseElement(dialog);
@@ -181,7 +181,7 @@ TEST_F(ElementKeysTest, ThePageActsOnKeysNobodyPrevented) {
   button.setAttribute("type", "button");
   std::vector<std::string> heard;
   page::addSubmitListener(form, [&] { heard.push_back("submit"); });
-  page::addClickListener(button, [&] { heard.push_back("click"); });
+  page::addClickListener(button, [&](page::Element) { heard.push_back("click"); });
   // A field refuses what its key-down listener prevents.
   page::addElementKeyDownListener(field, [](const KeyEvent& e, KeyDecision& d) {
     if (e.key == "x") d.preventDefault = true;

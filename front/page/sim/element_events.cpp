@@ -18,7 +18,7 @@ struct Listener {
   int32_t node;
   Kind kind;
   std::function<void()> plain;
-  std::function<void(Element)> focus;
+  std::function<void(Element)> targeted;  // told where the event began
 };
 
 struct Events {
@@ -31,10 +31,11 @@ Events& events() {
   return e;
 }
 
-ElementListenerId add(Element element, Kind kind, std::function<void()> plain, std::function<void(Element)> focus) {
+ElementListenerId add(Element element, Kind kind, std::function<void()> plain,
+                      std::function<void(Element)> targeted) {
   sim::detail::node(element.node());  // a live element
   ElementListenerId id = events().nextId++;
-  events().listeners.emplace(id, Listener{element.node(), kind, std::move(plain), std::move(focus)});
+  events().listeners.emplace(id, Listener{element.node(), kind, std::move(plain), std::move(targeted)});
   return id;
 }
 
@@ -46,7 +47,7 @@ void dispatch(Kind kind, int32_t target) {
   for (int32_t n : path)
     for (auto& [id, l] : all) {
       if (l.node != n || l.kind != kind || !events().listeners.count(id)) continue;
-      runGuarded([&] { kind == Kind::Focus ? l.focus(Element(target)) : l.plain(); });
+      runGuarded([&] { l.targeted ? l.targeted(Element(target)) : l.plain(); });
     }
 }
 
@@ -58,8 +59,8 @@ std::optional<int32_t> formAround(int32_t n) {
 
 }  // namespace
 
-ElementListenerId addClickListener(Element element, std::function<void()> listener) {
-  return add(element, Kind::Click, std::move(listener), nullptr);
+ElementListenerId addClickListener(Element element, std::function<void(Element)> listener) {
+  return add(element, Kind::Click, nullptr, std::move(listener));
 }
 ElementListenerId addFocusListener(Element element, std::function<void(Element)> listener) {
   return add(element, Kind::Focus, nullptr, std::move(listener));

@@ -12,6 +12,11 @@ namespace page {
 namespace {
 
 val& el(int32_t n) { return web::nodeOf(Element(n)); }
+// The page's one document, looked up once.
+val& document() {
+  static val d = val::global("document");
+  return d;
+}
 bool present(const val& v) { return !v.isNull() && !v.isUndefined(); }
 
 std::string str(std::string_view s) { return std::string(s); }
@@ -43,16 +48,16 @@ void Element::toggleClass(std::string_view name, bool on) {
 }
 
 std::optional<Element> getElementById(std::string_view id) {
-  val found = val::global("document").call<val>("getElementById", str(id));
+  val found = document().call<val>("getElementById", str(id));
   if (!present(found)) return std::nullopt;
   return web::elementOf(found);
 }
 
 Element createElement(std::string_view tag) {
-  return web::elementOf(val::global("document").call<val>("createElement", str(tag)));
+  return web::adoptNode(document().call<val>("createElement", str(tag)));
 }
 
-Element documentBody() { return web::elementOf(val::global("document")["body"]); }
+Element documentBody() { return web::elementOf(document()["body"]); }
 
 void releaseElement(Element element) {
   val node = el(element.node());
@@ -74,14 +79,14 @@ void releaseElement(Element element) {
 
 std::vector<Element> elementsWithAttribute(std::string_view name) {
   std::vector<Element> out;
-  val found = val::global("document").call<val>("querySelectorAll", "[" + str(name) + "]");
+  val found = document().call<val>("querySelectorAll", "[" + str(name) + "]");
   int n = found["length"].as<int>();
   for (int i = 0; i < n; ++i) out.push_back(web::elementOf(found.call<val>("item", i)));
   return out;
 }
 
-std::string documentTitle() { return val::global("document")["title"].as<std::string>(); }
-void setDocumentTitle(std::string_view title) { val::global("document").set("title", str(title)); }
+std::string documentTitle() { return document()["title"].as<std::string>(); }
+void setDocumentTitle(std::string_view title) { document().set("title", str(title)); }
 
 std::optional<std::string> queryParameter(std::string_view name) {
   val params = val::global("URLSearchParams").new_(val::global("location")["search"]);
@@ -95,7 +100,7 @@ std::optional<std::string> queryParameter(std::string_view name) {
 namespace page {
 
 void Element::appendTextChild(std::string_view tag, std::string_view text) {
-  val child = val::global("document").call<val>("createElement", str(tag));
+  val child = document().call<val>("createElement", str(tag));
   child.set("textContent", str(text));
   el(node_).call<void>("appendChild", child);
 }

@@ -33,8 +33,9 @@ ElementListenerId add(Element element, const std::string& type, std::function<vo
 
 }  // namespace
 
-ElementListenerId addClickListener(Element element, std::function<void()> listener) {
-  return add(element, "click", [listener = std::move(listener)](val) { listener(); });
+ElementListenerId addClickListener(Element element, std::function<void(Element)> listener) {
+  return add(element, "click",
+             [listener = std::move(listener)](val event) { listener(web::elementOf(event["target"])); });
 }
 
 ElementListenerId addFocusListener(Element element, std::function<void(Element)> listener) {

@@ -35,6 +35,10 @@ Element elementOf(const val& node) {
     auto it = nodes().byHandle.find(known.as<int32_t>());
     if (it != nodes().byHandle.end() && it->second.strictlyEquals(node)) return Element(it->first);
   }
+  return adoptNode(node);
+}
+
+Element adoptNode(const val& node) {
   int32_t handle = nodes().next++;
   nodes().byHandle.emplace(handle, node);
   val(node).set(kHandle, handle);

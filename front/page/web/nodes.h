@@ -13,6 +13,8 @@ namespace page::web {
 emscripten::val& nodeOf(Element element);
 // The handle of a node, made on first sight.
 Element elementOf(const emscripten::val& node);
+// The handle of a node just made, which has none yet.
+Element adoptNode(const emscripten::val& node);
 void forgetNode(Element element);
 // Kept by the element-event and key facilities.
 void dropListenersOf(Element element);
