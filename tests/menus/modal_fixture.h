@@ -33,7 +33,10 @@ class Recorder : public menus::ViewController, public menus::ModalView {
     if (throwOnItems) throw std::runtime_error("the rows could not be made");
     std::vector<menus::ModalRow> out;
     for (size_t i = 0; i < labels.size(); ++i)
-      out.push_back({labels[i], false, [this, i] { activated.push_back(static_cast<int>(i)); }});
+      out.push_back({labels[i], false, [this, i] {
+                       if (throwOnActivate) throw std::runtime_error("the row could not act");
+                       activated.push_back(static_cast<int>(i));
+                     }});
     return out;
   }
   std::vector<menus::ModalRow> actions() override {
@@ -48,7 +51,7 @@ class Recorder : public menus::ViewController, public menus::ModalView {
   std::vector<int> activated, focused;
   std::vector<std::string> activatedActions;
   int closes = 0;
-  bool capture = false, withView = true, throwOnKey = false, throwOnItems = false;
+  bool capture = false, withView = true, throwOnKey = false, throwOnItems = false, throwOnActivate = false;
   menus::ModalArrows arrowMode = menus::ModalArrows::List;
   std::string titleText = "Choose";
   std::optional<std::string> descriptionText;

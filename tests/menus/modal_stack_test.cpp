@@ -219,22 +219,31 @@ TEST_F(ModalTest, TheViewIsDrawnAgainOnlyAfterTheKeyIsDone) {
 TEST_F(ModalTest, AFaultyControllerIsReportedAndItsModalCloses) {
   std::vector<std::string> reported;
   page::setCallbackErrorHandler([&](const std::string& what) { reported.push_back(what); });
-  auto recorder = std::make_shared<Recorder>();
-  recorder->throwOnItems = true;
-  auto m = open(recorder);
-  page::sim::runPending();
-  ASSERT_TRUE(m.result.done());
-  EXPECT_EQ(m.result.result(), -1);
-  EXPECT_EQ(reported, std::vector<std::string>{"the rows could not be made"});
-  EXPECT_FALSE(menus::modalOpen());
-  EXPECT_TRUE(backdrops().empty());
-  // Nor does a key that throws leave it open.
-  auto keyed = open();
-  keyed.recorder->throwOnKey = true;
-  press("KeyQ", "q");
-  EXPECT_EQ(reported.size(), 2u);
-  EXPECT_EQ(menus::openModalCount(), 0);
-  EXPECT_TRUE(input.enabled);
+  struct Case {
+    const char* what;
+    bool Recorder::*fault;
+    std::function<void()> trigger;
+  };
+  const Case cases[] = {
+      {"its rows", &Recorder::throwOnItems, [] {}},
+      {"a key", &Recorder::throwOnKey, [] { press("KeyQ", "q"); }},
+      {"a row's action", &Recorder::throwOnActivate, [] { press("Enter", "Enter"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reported.clear();
+    auto recorder = std::make_shared<Recorder>();
+    (*recorder).*c.fault = true;
+    auto m = open(recorder);
+    c.trigger();
+    page::sim::runPending();
+    ASSERT_TRUE(m.result.done());
+    EXPECT_EQ(m.result.result(), -1);
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(menus::openModalCount(), 0);
+    EXPECT_TRUE(backdrops().empty());
+    EXPECT_TRUE(input.enabled);
+  }
 }
 
 TEST_F(ModalTest, TheFocusGoesBackWhereItWas) {

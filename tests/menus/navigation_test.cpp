@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "menus/modal_stack.h"
 #include "menus/navigation.h"
 #include "menu_fixture.h"
 #include "page/sim/sim.h"
@@ -283,6 +284,45 @@ TEST_F(NavigationTest, CategoryKeysWrapAndAreHeldInDropMode) {
   EXPECT_EQ(bag->categoryId, 0);
   settle();
   EXPECT_EQ(played("MenuCategory"), 6);
+}
+
+class Silent : public menus::ViewController {
+ public:
+  void onKey(menus::ModalKeyEvent&) override {}
+};
+
+TEST_F(NavigationTest, SelectingRunsTheMenusHandlerUnlessHeldBack) {
+  auto m = open({"Fight"}, MenuType::Battle);
+  menus::selectKey(game);
+  EXPECT_EQ(game.calls, std::vector<std::string>{"doMenus"});
+  int before = cancels();
+  // Held back: input off, a modal open, a menu waiting, no menu open.
+  game.disabled = true;
+  menus::selectKey(game);
+  game.disabled = false;
+  std::function<void(int)> close;
+  auto modal = menus::openModal<int>([&](std::function<void(int)> c, menus::ModalControls) {
+    close = c;
+    return std::make_shared<Silent>();
+  });
+  menus::selectKey(game);
+  close(0);
+  EXPECT_EQ(cancels(), before);
+  m->wait = true;
+  menus::selectKey(game);
+  EXPECT_EQ(cancels(), before + 1);  // speech is cut, nothing is chosen
+  m->wait = false;
+  m->active = false;
+  menus::selectKey(game);
+  // In drop mode the speech runs on.
+  m->active = true;
+  game.state = MenuState::InDropMode;
+  before = cancels();
+  menus::selectKey(game);
+  EXPECT_EQ(cancels(), before);
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"doMenus", "doMenus"}));
+  settle();
+  EXPECT_EQ(played("MenuSelectMinor"), 2);
 }
 
 TEST_F(NavigationTest, RepeatingSpeaksTheRowWithTheHistoryOff) {
