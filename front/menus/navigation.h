@@ -10,12 +10,8 @@
 
 namespace menus {
 
-// The action ids these rules answer to.
-inline constexpr std::string_view kActionSelect = "system.select";
-inline constexpr std::string_view kActionBack = "system.back";
-inline constexpr std::string_view kActionRepeat = "menu.repeatSelection";
-inline constexpr std::string_view kActionNextCategory = "menu.nextCategory";
-inline constexpr std::string_view kActionPreviousCategory = "menu.previousCategory";
+// The speech-mode actions, pressed with "menu.repeatSelection", keep it
+// from repeating.
 inline constexpr std::string_view kActionModeSynth = "speech.modeSynth";
 inline constexpr std::string_view kActionModeScreenReader = "speech.modeScreenReader";
 
