@@ -26,6 +26,11 @@ enum class KeyTarget {
   Button,     // <button> and button-type inputs
 };
 
+// The kind of an element by its tag name (lower case), the type of an
+// <input>, and whether it is content-editable; both backends classify
+// through it.
+KeyTarget keyTargetOf(std::string_view tag, std::string_view inputType, bool editable);
+
 struct KeyEvent {
   std::string code;  // physical key ("KeyA", "ArrowUp"), empty when absent
   std::string key;   // key value ("a", "ArrowUp", " ")
