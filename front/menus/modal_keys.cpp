@@ -234,10 +234,14 @@ ModalKeyEvent modalEventOf(const page::KeyEvent& event) {
 void listenAtWindow(const EntryPtr& entry) {
   if (entry->windowDown) return;
   std::weak_ptr<ModalEntry> weak = entry;
-  entry->windowDown = page::addKeyDownListener(
-      page::KeyPhase::Capture, [weak](const page::KeyEvent& e, page::KeyDecision& d) { onWindowDown(weak.lock(), e, d); });
-  entry->windowUp = page::addKeyUpListener(
-      page::KeyPhase::Capture, [weak](const page::KeyEvent& e, page::KeyDecision& d) { onWindowUp(weak.lock(), e, d); });
+  entry->windowDown = page::addKeyDownListener(page::KeyPhase::Capture,
+                                                [weak](const page::KeyEvent& e, page::KeyDecision& d) {
+                                                  onWindowDown(weak.lock(), e, d);
+                                                });
+  entry->windowUp = page::addKeyUpListener(page::KeyPhase::Capture,
+                                           [weak](const page::KeyEvent& e, page::KeyDecision& d) {
+                                             onWindowUp(weak.lock(), e, d);
+                                           });
 }
 
 void stopListeningAtWindow(ModalEntry& entry) {

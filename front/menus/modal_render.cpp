@@ -81,12 +81,14 @@ void listenToButtons(const EntryPtr& entry, page::Element holder, bool isRow) {
   page::addFocusListener(holder, [weak, isRow](page::Element target) {
     auto e = weak.lock();
     if (!e || e->closed) return;
-    if (auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target)) isRow ? onRowFocus(e, *i) : onActionFocus(e, *i);
+    auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target);
+    if (i) isRow ? onRowFocus(e, *i) : onActionFocus(e, *i);
   });
   page::addClickListener(holder, [weak, isRow](page::Element target) {
     auto e = weak.lock();
     if (!e || e->closed) return;
-    if (auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target)) isRow ? onRowClick(e, *i) : onActionClick(e, *i);
+    auto i = indexOf(isRow ? e->rowButtons : e->actionButtons, target);
+    if (i) isRow ? onRowClick(e, *i) : onActionClick(e, *i);
   });
 }
 

@@ -59,9 +59,12 @@ void NameEntryView::sayChoice(bool interrupt) { say_(labelOf(choices_[selection_
 
 void NameEntryView::open() {
   say_(setup_.prompt, true);
-  const char* help = setup_.name.family
-                         ? (setup_.scrollSwipes ? "dialogs.nameEntry.helpFamilyScrolling" : "dialogs.nameEntry.helpFamily")
-                         : (setup_.scrollSwipes ? "dialogs.nameEntry.helpScrolling" : "dialogs.nameEntry.help");
+  const char* help = nullptr;
+  if (setup_.name.family) {
+    help = setup_.scrollSwipes ? "dialogs.nameEntry.helpFamilyScrolling" : "dialogs.nameEntry.helpFamily";
+  } else {
+    help = setup_.scrollSwipes ? "dialogs.nameEntry.helpScrolling" : "dialogs.nameEntry.help";
+  }
   say_(text::text(help), false);
   sayChoice(false);
 }

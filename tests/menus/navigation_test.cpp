@@ -50,7 +50,9 @@ class FakeGame : public menus::MenuContext {
     options->active = options->changed = true;
     setActiveMenu(options);
   }
-  void hardModeKey(Direction d) override { calls.push_back("hardMode " + std::string(d == Direction::West ? "West" : "East")); }
+  void hardModeKey(Direction d) override {
+    calls.push_back(std::string("hardMode ") + (d == Direction::West ? "West" : "East"));
+  }
   std::string aimCycle(int32_t step) override {
     calls.push_back("aim " + std::to_string(step));
     return step < 0 ? "the goblin on the left" : "the goblin on the right";

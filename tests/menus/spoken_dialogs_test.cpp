@@ -271,8 +271,8 @@ TEST_F(PickerTest, SpellingCapitalisesAtTheStartAndAfterASpaceOrHyphen) {
   EXPECT_EQ(said.back().line, text::text("dialogs.nameEntry.added", {{"letter", "s"}, {"name", "Mary-Ann's"}}));
   press(*v, "Back");
   press(*v, "Left");
-  EXPECT_EQ(said.back().line, text::text("dialogs.nameEntry.deleted",
-                                         {{"letter", text::text("dialogs.nameEntry.apostrophe")}, {"name", "Mary-Ann"}}));
+  std::string apostrophe = text::text("dialogs.nameEntry.apostrophe");
+  EXPECT_EQ(said.back().line, text::text("dialogs.nameEntry.deleted", {{"letter", apostrophe}, {"name", "Mary-Ann"}}));
   press(*v, "E");
   EXPECT_EQ(said.back().line,
             text::text("dialogs.nameEntry.readBack",
