@@ -1,6 +1,6 @@
 #include "menus/dialogs.h"
 
-#include "core/global_reset.h"
+#include "menus/dialog_environment.h"
 #include "menus/modal_stack.h"
 #include "menus/name_entry_view.h"
 #include "menus/number_entry_view.h"
@@ -13,13 +13,6 @@
 namespace menus {
 namespace {
 
-DialogEnvironment& environment() {
-  static DialogEnvironment env;
-  return env;
-}
-
-const core::ResetHook kReset([] { environment() = DialogEnvironment{}; });
-
 Say dialogSay() {
   return [](const std::string& line, bool interrupt) { sayDialogLine(line, interrupt); };
 }
@@ -31,7 +24,7 @@ core::Task<TextEntryResult> namePicker(std::string prompt, NameOptions name, int
   setup.prompt = std::move(prompt);
   setup.name = std::move(name);
   setup.maxLength = maxLength;
-  setup.scrollSwipes = environment().scrollSwipes;
+  setup.scrollSwipes = dialogEnvironment().scrollSwipes;
   return openModal<TextEntryResult>(
       [setup](std::function<void(TextEntryResult)> close, ModalControls) {
         speech::speechManager().cancel();
@@ -62,9 +55,6 @@ std::vector<SpokenChoiceOption<OneCharAnswer>> oneCharOptions(OneCharKind kind) 
 
 }  // namespace
 
-void setDialogEnvironment(DialogEnvironment env) { environment() = std::move(env); }
-const DialogEnvironment& dialogEnvironment() { return environment(); }
-
 core::Task<size_t> askSpokenChoiceIndex(std::string prompt, std::vector<SpokenOption> options) {
   size_t cancelIndex = options.size();
   return openModal<size_t>(
@@ -79,7 +69,7 @@ core::Task<size_t> askSpokenChoiceIndex(std::string prompt, std::vector<SpokenOp
 core::Task<TextEntryResult> askSpokenText(std::string prompt, int32_t maxLength, bool numeric) {
   return openModal<TextEntryResult>(
       [prompt, maxLength, numeric](std::function<void(TextEntryResult)> close, ModalControls) {
-        auto entry = std::make_shared<SpokenTextEntry>(prompt, maxLength, numeric, environment().pasteText,
+        auto entry = std::make_shared<SpokenTextEntry>(prompt, maxLength, numeric, dialogEnvironment().pasteText,
                                                        std::move(close));
         entry->open();
         return entry;
@@ -90,7 +80,7 @@ core::Task<TextEntryResult> askSpokenText(std::string prompt, int32_t maxLength,
 core::Task<TextEntryResult> askText(TextEntryOptions options) {
   std::string prompt = options.prompt.value_or(
       text::text(options.numeric ? "dialogs.textEntry.numberPrompt" : "dialogs.textEntry.textPrompt"));
-  bool touch = environment().touchPlay;
+  bool touch = dialogEnvironment().touchPlay;
   if (speech::speechManager().directPlay()) return askSpokenText(prompt, options.maxLength, options.numeric);
   if (touch && options.name) return namePicker(prompt, *options.name, options.maxLength);
   if (touch && options.numeric && options.count) return numberPicker(prompt, *options.count);

@@ -10,14 +10,11 @@
 
 #include "core/enums.h"
 #include "core/task.h"
+#include "menus/dialog_environment.h"
 #include "menus/dialog_types.h"
 #include "menus/spoken_choice.h"
 
 namespace menus {
-
-// What the dialogs know of the place they run in; set by the game.
-void setDialogEnvironment(DialogEnvironment environment);
-const DialogEnvironment& dialogEnvironment();
 
 core::Task<TextEntryResult> askText(TextEntryOptions options);
 // The prompt defaults to the kind's own question.

@@ -48,8 +48,9 @@ struct ModalState {
   int32_t count = 0;
   int32_t counter = 0;  // numbers the dialogs
   bool open = false;
-  bool touchPlay = false;
 };
+// In touch play the control that takes the focus is scrolled into view.
+bool touchPlay();
 ModalState& modals();
 
 bool active(const ModalEntry& e);

@@ -134,7 +134,7 @@ void moveAmongButtons(const EntryPtr& entry, const ModalKeyEvent& m, page::KeyDe
     sayDialogLine(e.rows[index].label, true);
     return;
   }
-  page::focusElement(to, modals().touchPlay);
+  page::focusElement(to, touchPlay());
 }
 
 void onSectionKey(const EntryPtr& entry, const page::KeyEvent& ev, page::KeyDecision& d) {
@@ -291,7 +291,7 @@ void deliverToForm(const EntryPtr& entry, std::string_view token) {
     page::Element to = cycle[stepped(positionOf(cycle, focused), cycle.size(), key, chord->shift)];
     page::focusElement(to, false);
     markSelected(*entry, to);
-    if (modals().touchPlay) page::scrollIntoView(to);
+    if (touchPlay()) page::scrollIntoView(to);
     if (speech::speechManager().selfVoiced()) sayDialogLine(labelOf(panel, to), true);
   } else if (key == "Enter") {
     if (focused && focused->tag() == "button") {

@@ -175,7 +175,7 @@ void render(const EntryPtr& entry, bool focus) {
   page::focusElement(*target, false);
   if (entry->closed) return;  // the view's focus handler may close it
   markSelected(e, row ? row : target);
-  if (modals().touchPlay || native) page::scrollIntoView(row ? *row : *target);
+  if (touchPlay() || native) page::scrollIntoView(row ? *row : *target);
 }
 
 void renderSoon(const EntryPtr& entry) {

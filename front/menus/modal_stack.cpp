@@ -4,6 +4,7 @@
 
 #include "core/global_reset.h"
 #include "input/input_state.h"
+#include "menus/dialog_environment.h"
 #include "menus/modal_entry.h"
 #include "page/callbacks.h"
 #include "page/focus.h"
@@ -30,6 +31,8 @@ ModalState& modals() {
   static ModalState state;
   return state;
 }
+
+bool touchPlay() { return dialogEnvironment().touchPlay; }
 
 bool active(const ModalEntry& e) { return !e.closed && !e.isSuspended; }
 
@@ -234,6 +237,5 @@ bool deliverToModal(std::string_view padToken) {
   return true;
 }
 
-void setModalTouchPlay(bool on) { detail::modals().touchPlay = on; }
 
 }  // namespace menus

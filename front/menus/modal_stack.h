@@ -37,8 +37,6 @@ std::optional<ModalArrows> activeModalArrows();
 bool activeModalCapturing();
 // Hands a pad press to the topmost active modal; false when none is active.
 bool deliverToModal(std::string_view padToken);
-// In touch play the focused row is scrolled into view.
-void setModalTouchPlay(bool on);
 
 // What the opener of a list modal may do with it besides closing it.
 struct ModalControls {

@@ -243,6 +243,7 @@ TEST_F(DialogTest, TouchPlayAsksWithThePickers) {
   auto rows = buttonsIn(sectionOf(backdrops()[0]));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text(), "5");
+  EXPECT_EQ(page::sim::scrolledIntoView(rows[0]), 1);  // on a touch screen the row is brought into view
   menus::deliverToModal("Pad:DpadLeft");
   page::sim::advance(0);
   EXPECT_EQ(rows[0].text(), "1");

@@ -129,6 +129,7 @@ TEST_F(ModalTest, TheDialogIsALabelledSectionWithOneSelectedButton) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].attribute("data-index"), "1");
   EXPECT_EQ(page::activeElement(), rows[0]);
+  EXPECT_EQ(page::sim::scrolledIntoView(rows[0]), 0);  // focused without scrolling the page
   EXPECT_EQ(markedIn(section), 1);
   // The next dialog is numbered on.
   auto next = open();
