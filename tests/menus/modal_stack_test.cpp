@@ -6,6 +6,7 @@
 #include "modal_fixture.h"
 #include "page/callbacks.h"
 #include "page/sim/sim.h"
+#include "speech/native_speech.h"
 
 namespace {
 
@@ -270,6 +271,44 @@ TEST_F(ModalTest, ACapturingControllerTakesRawKeysAndTheirReleases) {
   EXPECT_EQ(recorder->keys, std::vector<std::string>{"Tab"});
   EXPECT_EQ(recorder->ups, std::vector<std::string>{"Tab"});
   EXPECT_EQ(page::activeElement(), buttonsIn(sectionOf(backdrops()[0]))[0]);  // Tab moved nothing
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModalTest, WithTheHostSpeakingMenusTheDialogKeepsTheFocusAndSpeaksTheRows) {
+  std::vector<std::string> hostLines;
+  page::sim::setHost([&](const std::string& command, const std::string& args) {
+    if (command == "speech_speak") hostLines.push_back(args);
+    return page::HostReply{true, R"({"backend":"Orca","screenReader":true,"tracked":false})"};
+  });
+  page::HostTraits traits;
+  traits.desktop = true;
+  page::sim::setHostTraits(traits);
+  auto& speech = speech::speechManager();
+  speech.useBackend(speech::NativeSpeech::create({}));
+  speech.settings.mode = speech::SpeechMode::ScreenReader;
+  ASSERT_TRUE(speech.nativeMenuSpeech());
+  auto recorder = std::make_shared<Recorder>();
+  auto m = open(recorder);
+  page::Element section = sectionOf(backdrops()[0]);
+  auto rows = buttonsIn(section);
+  EXPECT_EQ(page::activeElement(), section);
+  EXPECT_TRUE(rows[0].attribute("data-selected"));
+  press("ArrowUp", "ArrowUp");  // round to the last, the focus staying
+  EXPECT_EQ(page::activeElement(), section);
+  EXPECT_TRUE(rows[2].attribute("data-selected"));
+  EXPECT_EQ(markedIn(section), 1);
+  EXPECT_EQ(recorder->focused, std::vector<int>{2});
+  EXPECT_GE(page::sim::scrolledIntoView(rows[2]), 1);
+  page::sim::advance(100);
+  ASSERT_FALSE(hostLines.empty());
+  EXPECT_NE(hostLines.back().find("third"), std::string::npos);
+  press("Enter", "Enter");  // the selected row is pressed
+  EXPECT_EQ(recorder->activated, std::vector<int>{2});
+  press("Tab", "Tab");  // into the buttons, at the selected one
+  EXPECT_EQ(page::activeElement(), rows[2]);
 }
 
 }  // namespace
