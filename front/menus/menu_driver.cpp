@@ -10,15 +10,6 @@
 #include "speech/speech_manager.h"
 
 namespace menus {
-namespace {
-
-speech::SpeakOptions historyOff() {
-  speech::SpeakOptions o;
-  o.history = false;
-  return o;
-}
-
-}  // namespace
 
 MenuDriver::MenuDriver() : active(std::make_shared<Menu>()) {}
 
@@ -50,9 +41,9 @@ core::Task<void> MenuDriver::speakSelection(std::shared_ptr<Menu> menu) {
     if (!cue) co_return;
     co_await core::sleep(speech::estimateSpeechMs(name, speech.settings));
   } else if (cue) {
-    co_await speech.speakAndWait(name, historyOff());
+    co_await speech.speakAndWait(name, speech::SpeakOptions::withoutHistory());
   } else {
-    speech.speak(name, historyOff());
+    speech.speak(name, speech::SpeakOptions::withoutHistory());
     co_return;
   }
 
@@ -78,7 +69,7 @@ void MenuDriver::speakIfChanged() {
     return;
   }
   if (menu.repeatName && !menu.spoken) {
-    speech::speechManager().speak(menu.name, historyOff());
+    speech::speechManager().speak(menu.name, speech::SpeakOptions::withoutHistory());
     menu.spoken = true;
   }
   menu.changed = false;

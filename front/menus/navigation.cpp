@@ -9,13 +9,7 @@
 namespace menus {
 namespace {
 
-speech::SpeakOptions historyOff() {
-  speech::SpeakOptions o;
-  o.history = false;
-  return o;
-}
-
-void say(const std::string& line) { speech::speechManager().speak(line, historyOff()); }
+void say(const std::string& line) { speech::speechManager().speak(line, speech::SpeakOptions::withoutHistory()); }
 void cancelSpeech() { speech::speechManager().cancel(); }
 
 bool sideways(Direction d) { return d == Direction::West || d == Direction::East; }
