@@ -6,6 +6,7 @@
 
 #include "core/embedded.h"
 #include "core/json_fields.h"
+#include "core/numbers.h"
 #include "text/text.h"
 
 namespace actors {
@@ -116,9 +117,9 @@ BodyPlan plan(const Fields& f, JsonTree::Id node) {
       if (c == p.name || !names.count(c)) pf.fail("connectedTo", "names \"" + c + "\", which is not another part of the plan");
   }
   constexpr double kSlack = 1e-9;
-  if (std::fabs(mass - 1) > kSlack) f.fail("parts", "mass shares add up to " + std::to_string(mass) + ", not 1");
+  if (std::fabs(mass - 1) > kSlack) f.fail("parts", "mass shares add up to " + core::formatNumber(mass) + ", not 1");
   if (std::fabs(hp - b.hpTotal) > kSlack)
-    f.fail("parts", "hit-point shares add up to " + std::to_string(hp) + ", not " + std::to_string(b.hpTotal));
+    f.fail("parts", "hit-point shares add up to " + core::formatNumber(hp) + ", not " + core::formatNumber(b.hpTotal));
   return b;
 }
 
