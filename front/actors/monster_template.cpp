@@ -112,8 +112,11 @@ const db::MonsterTemplateRow* monsterTemplateRow(MonsterType type) { return db::
 
 std::shared_ptr<MonsterTemplate> monsterTemplate(MonsterType type) {
   if (const db::MonsterTemplateRow* row = db::monsterTemplateRow(type)) return monsterTemplateFromRow(*row);
+  // Not implemented: callers skip it, but an actor made from it still gets
+  // a body (a humanoid one) with empty ranges.
   auto t = std::make_shared<MonsterTemplate>();
   t->type = type;
+  t->bodyType = BodyType::Humanoid;
   return t;
 }
 
