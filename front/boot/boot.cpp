@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "actors/page_tests.h"
 #include "audio/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -48,6 +49,7 @@ Page& onModuleLoad() {
   p.loop->start();
   if (p.testing) {
     audio::exposeToPageTests();
+    actors::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
