@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/constants.h"
 #include "actors/event_sound.h"
 #include "actors/history.h"
 #include "actors/job.h"
@@ -99,8 +100,8 @@ class Actor : public std::enable_shared_from_this<Actor>, public text::PhrasedAc
   double hp = 0;
   double maxHP = 0;
   double threshold = 0;  // the share of maxHP at or below which it is dead
-  double mp = 100;
-  double maxMP = 100;
+  double mp = DEFAULT_STARTING_MP;
+  double maxMP = DEFAULT_STARTING_MP;
   int32_t abilityPoints = 0;
   int32_t abilityPointsMax = 0;
   int32_t turnsElapsedSinceLastAbilityPoint = 0;
