@@ -136,6 +136,8 @@ std::string Actor::firstName() const {
 
 std::string Actor::jobTitle() const { return callingName ? *callingName : jobListName(job); }
 
+// An actor also acts alone when it fights alone while its player's leader
+// is another actor; that half comes with the party.
 bool Actor::actsAlone() const { return aiOnly; }
 
 double Actor::sizePitch() const {

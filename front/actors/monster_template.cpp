@@ -99,6 +99,8 @@ std::shared_ptr<MonsterTemplate> monsterTemplateFromRow(const db::MonsterTemplat
   t->craftsDetails.armors = row.craftsDetails.armors;
   t->craftsDetails.makeUpRestrictions = row.craftsDetails.makeUpRestrictions;
 
+  // The natural weapons (bodyWeapons) and the conditions of its attacks
+  // (attackEffects) are made from the row by the item and condition code.
   t->sounds = soundsFromRow(row.sounds);
   t->femaleSounds = soundsFromRow(row.femaleSounds);
 

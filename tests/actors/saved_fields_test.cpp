@@ -12,6 +12,7 @@
 #include "actors/monster_template.h"
 #include "combat/ai.h"
 #include "magic/ability_mold.h"
+#include "support/sim_page.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ bool has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-TEST(SavedFields, StoredNamesAreKeptAsTheyAreAndDerivedValuesAreNotStored) {
+using SavedFields = SimPageTest;
+
+TEST_F(SavedFields, StoredNamesAreKeptAsTheyAreAndDerivedValuesAreNotStored) {
   struct Case {
     std::vector<std::string> fields;
     std::vector<std::string> stored;
