@@ -54,10 +54,20 @@ target_link_libraries(database_timing_wasm PRIVATE game)
 set_target_properties(database_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(database_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
 
+add_executable(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
+target_link_libraries(actors_timing_wasm PRIVATE game)
+set_target_properties(actors_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(actors_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
 add_executable(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 target_link_libraries(seeded_sequence_wasm PRIVATE game)
 set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(seeded_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
+
+add_executable(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
+target_link_libraries(actors_sequence_wasm PRIVATE game)
+set_target_properties(actors_sequence_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(actors_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into

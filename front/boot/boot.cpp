@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "actors/page_tests.h"
 #include "audio/page_tests.h"
 #include "input/page_tests.h"
 #include "menus/page_tests.h"
@@ -55,6 +56,7 @@ Page& onModuleLoad() {
     audio::exposeToPageTests();
     input::exposeToPageTests();
     menus::exposeToPageTests();
+    actors::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
