@@ -6,15 +6,19 @@
 #include "actors/body_plans.h"
 #include "actors/job_lists.h"
 #include "actors/monster_template.h"
+#include "actors/player.h"
 #include "combat/ai.h"
 #include "content/text_names.h"
 #include "core/random.h"
+#include "items/inventory.h"
 #include "text/text.h"
 
 namespace actors {
 
 Actor::Actor()
-    : birthDay(actorDeps().today().value_or(core::GameDate())), ai(std::make_shared<combat::AI>()) {}
+    : birthDay(actorDeps().today().value_or(core::GameDate())),
+      ai(std::make_shared<combat::AI>()),
+      inv(std::make_shared<items::Inventory>()) {}
 
 Actor::Actor(const Actor&) = default;
 Actor::~Actor() = default;
@@ -136,9 +140,18 @@ std::string Actor::firstName() const {
 
 std::string Actor::jobTitle() const { return callingName ? *callingName : jobListName(job); }
 
-// An actor also acts alone when it fights alone while its player's leader
-// is another actor; that half comes with the party.
-bool Actor::actsAlone() const { return aiOnly; }
+bool Actor::actsAlone() const {
+  if (aiOnly) return true;
+  if (!fightsAlone) return false;
+  auto player = controlledBy.lock();
+  auto leader = player ? player->leader() : nullptr;
+  return leader && leader.get() != this;
+}
+
+std::shared_ptr<Player> Actor::party() const {
+  if (auto p = controlledBy.lock()) return p;
+  return isPlayerCharacter_ ? getPlayer() : nullptr;
+}
 
 double Actor::sizePitch() const {
   auto tmpl = race ? actorDeps().monsterTemplate(race->monsterType()) : nullptr;
@@ -227,6 +240,7 @@ void Actor::buildDefaultHuman() {
   balance = balanceMax = 40;
   coord = maxCoord = 30;
   calculateMass();
+  buildBodyWeapons();
   threshold = 0.6;
 }
 

@@ -24,10 +24,16 @@
 #include "content/calendar.h"
 #include "content/names.h"
 #include "core/enums.h"
+#include "core/ordered_map.h"
+#include "items/equip_result.h"
 #include "text/phrasing.h"
 
 namespace combat {
 struct AI;
+}
+
+namespace menus {
+class Menu;
 }
 
 namespace actors {
@@ -192,7 +198,8 @@ class Actor : public std::enable_shared_from_this<Actor>, public text::PhrasedAc
   // A foe raised to a boss: stronger, named, two levels up. Nothing for a
   // foe above Normal.
   void makeBoss();
-  // A phantom copy sharing no part with this one (mirror images, clones).
+  // A phantom copy sharing no part or item with this one (mirror images,
+  // clones); an item it holds twice is one copy.
   std::shared_ptr<Actor> clone() const;
 
   // ------------------------------------------------------------ stats
@@ -290,6 +297,62 @@ class Actor : public std::enable_shared_from_this<Actor>, public text::PhrasedAc
   void healthStatus() const;
   std::string getCrime();
   std::string describeCalling() const;
+
+  // ------------------------------------------------------------ equipment
+  // The battle menu's row of the ammunition.
+  static constexpr int32_t AMMUNITION_ROW = 13;
+
+  // Puts the item on at the best place (a free part of its slot, else the
+  // one whose item it beats most); the items taken off, or nothing when it
+  // did not go on.
+  std::optional<std::vector<std::shared_ptr<items::Item>>> equip(const std::shared_ptr<items::Item>& item);
+  // Puts the item on that part. A hero's item always ends in its own
+  // inventory, taken from whichever hero had it, so that a refused item
+  // from a shop or the ground is never lost.
+  items::EquipResult equipOn(const std::shared_ptr<items::Item>& item, const std::shared_ptr<Part>& part);
+  // max(1, whole part of item size / own size).
+  int32_t getNumberOfNeededParts(const items::Item& item) const;
+  bool isGoodSize(const items::Item& item) const;
+  // Takes the item off; one no inventory holds goes to the party (a hero)
+  // or the own inventory (a foe).
+  void remove(const std::shared_ptr<items::Item>& item);
+
+  // The ammunition the weapon shoots now (made when there is none at all:
+  // a hero's goes silently to the quiver); null for other weapons.
+  std::shared_ptr<items::Item> ensureAmmoFor(const std::shared_ptr<items::Item>& weapon);
+  // The first held weapon that shoots ammunition; of those, the first that
+  // has none to shoot.
+  std::shared_ptr<items::Item> usesAmmo() const;
+  std::shared_ptr<items::Item> needsAmmo() const;
+  bool needsToChooseAmmo(const std::shared_ptr<items::Item>& weapon) const;
+  // One entry per holding part, in body order; the natural weapons when
+  // nothing is held (unless NoBody).
+  std::vector<std::shared_ptr<items::Item>> getWieldedWeapons(WeaponPick pick = WeaponPick::Any) const;
+  // The elements of what it wears, weighted by quality and the wearing
+  // part's share of the body.
+  core::OrderedMap<Element, double> getMyItemElements() const;
+
+  // The natural weapons of its species, on the parts that carry them.
+  void buildBodyWeapons();
+  // A new hero's starter staff (none for a Monk), cut down for the small.
+  void outfitForJob(JobType job);
+  // A foe's weapon, ammunition and armour from its species' template.
+  void outfitFromTemplate(const MonsterTemplate& tmpl, OutfitKind kind, const core::GameDate& date);
+  // After a change of size: takes a firmer grip or lets go of what it can
+  // no longer hold.
+  void dropWeaponsThatNoLongerFit();
+  std::shared_ptr<menus::Menu> getBattleMenu() const;
+  // Every point, part, balance and capability back to full (town rest,
+  // revival).
+  void completeRestore();
+
+  // Whether it could ever wear or wield the item, and whether it knows the
+  // skill to use it well.
+  bool couldEverUse(const items::Item& item) const;
+  bool isTrainedFor(const items::Item& item) const;
+  // The player that leads it: its controller, else the first player for a
+  // player character; null otherwise.
+  std::shared_ptr<Player> party() const;
 
   // ------------------------------------------------------------ filters
   static std::vector<std::shared_ptr<Actor>> sortByMonsterType(MonsterType type,

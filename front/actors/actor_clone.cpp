@@ -1,9 +1,11 @@
-// The phantom copy of an actor: its own race, jobs, abilities and body,
-// with every link between parts pointing into the copy.
+// The phantom copy of an actor: its own race, jobs, abilities, body and
+// items, with every link between parts, and from items to parts, pointing
+// into the copy.
 #include <map>
 
 #include "actors/actor.h"
 #include "combat/ai.h"
+#include "items/inventory.h"
 #include "magic/ability_mold.h"
 
 namespace actors {
@@ -59,12 +61,41 @@ std::shared_ptr<Actor> Actor::clone() const {
   }
   copy->selectedPart = redirect(selectedPart);
 
+  // Items: each copied once, however often it is referred to.
+  std::map<const items::Item*, std::shared_ptr<items::Item>> items;
+  auto itemCopy = [&](const std::shared_ptr<items::Item>& item) -> std::shared_ptr<items::Item> {
+    if (!item) return nullptr;
+    auto& c = items[item.get()];
+    if (!c) {
+      c = item->clone();
+      c->isPhantom = true;
+      c->equippedBy = redirect(item->equippedBy);
+      c->sourcePart = redirect(item->sourcePart);
+      c->perksHost = item->perksHost.lock().get() == this ? std::weak_ptr<Actor>(copy) : std::weak_ptr<Actor>();
+      if (item->corpseOwner.get() == this) c->corpseOwner = copy;
+    }
+    return c;
+  };
+  copy->inv = std::make_shared<items::Inventory>();
+  if (inv)
+    for (const auto& item : inv->items) copy->inv->add(itemCopy(item));
+  for (size_t i = 0; i < body.size(); ++i) {
+    const Part& from = *body[i];
+    Part& to = *copy->body[i];
+    for (auto& lodged : to.struckBY) lodged = itemCopy(lodged);
+    to.equipped = from.wielding ? itemCopy(from.equipped) : nullptr;
+    to.worn = from.wearing ? itemCopy(from.worn) : nullptr;
+  }
+  copy->chosenAmmo = itemCopy(chosenAmmo);
+  copy->itemToThrow = itemCopy(itemToThrow);
+
   copy->isPhantom = true;
   copy->aiOnly = true;
   copy->selectedSpell = nullptr;
   copy->selectedAbility = nullptr;
-  // The copy's items, its death record and its natural weapons come with
-  // the item and condition code.
+  copy->buildBodyWeapons();
+  // The copy's death record and a copied scroll's caster come with the
+  // condition and spell code.
   return copy;
 }
 

@@ -145,13 +145,14 @@ void Actor::create(const MonsterTemplate& tmpl, bool skipJobsAndOutfit, bool pla
   coord = maxCoord = 30;
   balance = balanceMax = balanceOfBody(race->bodyType);
 
-  // 11. Natural weapons come with the item code.
+  // 11.
+  buildBodyWeapons();
 
   // 12.
   threshold = playerCharacter && tmpl.usesThings ? HERO_DEATH_THRESHOLD : tmpl.thresholdRange.getRandom();
   nameType = tmpl.nameType;
 
-  // 13. The outfit comes with the item code.
+  // 13.
   if (!skipJobsAndOutfit) {
     double professional = core::randomFloat();
     if (professional > tmpl.nonProfessionPercentage) {
@@ -175,6 +176,7 @@ void Actor::create(const MonsterTemplate& tmpl, bool skipJobsAndOutfit, bool pla
         }
       }
     }
+    outfitFromTemplate(tmpl, OutfitKind::Full, actorDeps().today().value_or(core::GameDate()));
   }
 
   // 14.

@@ -13,6 +13,7 @@
 #include "content/calendar.h"
 #include "core/enums.h"
 #include "core/late_bound.h"
+#include "items/craftsman.h"
 
 namespace magic {
 class AbilityMold;
@@ -47,7 +48,7 @@ struct ActorDeps {
                                                                                          "createRacialAbility"};
   // No defaults.
   Entry<std::shared_ptr<items::ItemMaker>()> itemMaker{"actorDeps", "itemMaker"};
-  Entry<std::shared_ptr<items::Craftsman>(const MonsterTemplate&)> getCraftsman{"actorDeps", "getCraftsman"};
+  Entry<items::CraftsmanLite(const MonsterTemplate&)> getCraftsman{"actorDeps", "getCraftsman"};
   Entry<std::shared_ptr<items::Item>()> newItem{"actorDeps", "newItem"};
   Entry<std::shared_ptr<magic::ConditionMold>()> newConditionZombieRot{"actorDeps", "newConditionZombieRot"};
   Entry<std::shared_ptr<magic::ConditionMold>()> newConditionLycanthropy{"actorDeps", "newConditionLycanthropy"};

@@ -145,6 +145,7 @@ void Actor::makeBoss() {
   setStat(StatType::Coordination, coordination_ * 1.2);
   setStat(StatType::Speed, speed_ * 1.2);
   setNewHpMaximum(maxHP * 2);
+  buildBodyWeapons();
   core::NameGenerator::nameActor(*this, nameType);
   challenge = ChallengeType::Boss;
   baseDangerLevel *= 1.2;

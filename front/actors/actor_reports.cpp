@@ -1,12 +1,15 @@
 // What the player hears about an actor: its description, stats, points,
 // experience, health, crime and calling.
+#include <algorithm>
 #include <cmath>
 
 #include "actors/actor.h"
+#include "actors/player.h"
 #include "actors/constants.h"
 #include "actors/job_lists.h"
 #include "actors/stat_words.h"
 #include "content/lookups.h"
+#include "core/enum_names.h"
 #include "speech/speech_manager.h"
 #include "text/phrasing.h"
 #include "text/text.h"
@@ -53,11 +56,59 @@ std::string Actor::describe() const {
   // 2. How it looks.
   out += sentence(text::text("actors.describe.appears", {{"he", he}, {"condition", healthCondition()}}));
 
-  // 3. What it wears and wields: the sentences that name the items come
-  // with the item code; a body holding nothing says so.
-  bool holdsAnything = false;
-  for (const auto& p : body) holdsAnything = holdsAnything || (p->wearing && p->worn) || (p->wielding && p->equipped);
-  if (!holdsAnything) out += sentence(text::text("actors.describe.noEquipment", {{"he", he}}));
+  // 3. What it wears and wields (a weapon in several hands once).
+  std::string his = text::possessivePronoun(*this);
+  std::vector<std::string> wornItems, wieldedItems;
+  std::vector<const items::Item*> wielded;
+  for (const auto& p : body) {
+    if (p->wearing && p->worn)
+      wornItems.push_back(
+          text::text("actors.describe.wornItem", {{"item", p->worn->name()}, {"his", his}, {"part", p->displayName()}}));
+    if (p->wielding && p->equipped &&
+        std::find(wielded.begin(), wielded.end(), p->equipped.get()) == wielded.end()) {
+      wielded.push_back(p->equipped.get());
+      wieldedItems.push_back(text::text("actors.describe.wieldedItem",
+                                        {{"item", p->equipped->name()}, {"his", his}, {"part", p->displayName()}}));
+    }
+  }
+  if (wornItems.empty() && wieldedItems.empty()) out += sentence(text::text("actors.describe.noEquipment", {{"he", he}}));
+  if (!wornItems.empty())
+    out += sentence(text::text("actors.describe.wearing", {{"the", text::definiteArticle(*this)},
+                                                           {"name", firstName()},
+                                                           {"items", text::joinList(wornItems)}}));
+  if (!wieldedItems.empty())
+    out += sentence(text::text("actors.describe.wielding", {{"he", he}, {"items", text::joinList(wieldedItems)}}));
+
+  // 4. What is stuck in it, by kind.
+  for (const auto& p : body) {
+    if (p->struckBY.empty()) continue;
+    std::vector<StackType> kinds;
+    std::vector<std::vector<const items::Item*>> groups;
+    for (const auto& lodged : p->struckBY) {
+      if (!lodged) continue;
+      auto at = std::find(kinds.begin(), kinds.end(), lodged->stackType);
+      if (at == kinds.end() || lodged->stackType == StackType::None) {
+        kinds.push_back(lodged->stackType);
+        groups.push_back({lodged.get()});
+      } else {
+        groups[static_cast<size_t>(at - kinds.begin())].push_back(lodged.get());
+      }
+    }
+    std::vector<std::string> stuck;
+    for (const auto& group : groups) {
+      const items::Item& first = *group.front();
+      if (first.stackable && group.size() > 1) {
+        std::string kind = text::tryText("actors.describe.stuckKinds", enumName(first.stackType).value_or(""))
+                               .value_or(first.singularName());
+        stuck.push_back(text::text("actors.describe.stuckStack", {{"count", group.size()}, {"kind", kind}}));
+      } else {
+        for (const items::Item* i : group) stuck.push_back(text::text("actors.describe.stuckItem", {{"item", i->name()}}));
+      }
+    }
+    if (stuck.empty()) continue;
+    out += sentence(text::text("actors.describe.stuck",
+                               {{"he", he}, {"items", text::joinList(stuck)}, {"his", his}, {"part", p->displayName()}}));
+  }
 
   // 5. Injuries.
   Body broken, missing, mangled;
@@ -71,7 +122,6 @@ std::string Actor::describe() const {
   if (broken.empty() && missing.empty() && mangled.empty()) {
     out += sentence(text::text("actors.describe.noInjuries", {{"he", he}}));
   } else {
-    std::string his = text::possessivePronoun(*this);
     if (!broken.empty())
       out += sentence(text::text("actors.describe.broken", {{"he", he}, {"parts", text::joinList(displayNames(broken))}}));
     if (!missing.empty())
@@ -101,9 +151,9 @@ void Actor::describeStats() const {
 }
 
 void Actor::describeExperience() const {
-  // The cap of the player's game mode; the party's mode is not known here,
-  // so the campaign's.
-  int32_t cap = heroLevelCap(GameMode::Campaign);
+  // The cap of the player's game mode (the campaign's without a player).
+  auto player = getPlayer();
+  int32_t cap = heroLevelCap(player ? player->mode : GameMode::Campaign);
   std::optional<int32_t> needed = db::experienceNeeded(experienceLevel, cap);
   if (needed) {
     say(text::text("actors.experience.needs", {{"name", name()},

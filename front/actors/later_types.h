@@ -1,15 +1,15 @@
 #pragma once
 // Types that actors hold but that other subsystems define: items and the
 // inventory, natural weapons, conditions and the spell tracker, the death
-// record, the party, battles and floors. Actors keep them behind pointers
-// (owned: std::shared_ptr; back-links: std::weak_ptr), so these
-// declarations are all the actor code needs of them.
+// record, the party, battles, floors and the runs of the game modes.
+// Actors keep them behind pointers (owned: std::shared_ptr; back-links:
+// std::weak_ptr), so these declarations are all the actor code needs of
+// them.
 namespace items {
 class Item;
 class Inventory;
 class BodyWeapon;
 class ItemMaker;
-class Craftsman;
 }  // namespace items
 
 namespace magic {
@@ -22,10 +22,20 @@ class Encounter;
 }  // namespace combat
 
 namespace dungeon {
+class Dungeon;
+class Cell;
+class DungeonBranch;
+class Quest;
 class Floor;
 class UnlockedList;
 class MajorEncounter;
 }  // namespace dungeon
+
+namespace modes {
+class OublietteRun;
+class VelmoundRun;
+class ChimeraRecipe;
+}  // namespace modes
 
 namespace actors {
 class Player;

@@ -3,6 +3,7 @@
 #include "content/monster_templates.h"
 #include "content/text_names.h"
 #include "core/enum_names.h"
+#include "items/body_weapon.h"
 
 namespace actors {
 
@@ -99,8 +100,9 @@ std::shared_ptr<MonsterTemplate> monsterTemplateFromRow(const db::MonsterTemplat
   t->craftsDetails.armors = row.craftsDetails.armors;
   t->craftsDetails.makeUpRestrictions = row.craftsDetails.makeUpRestrictions;
 
-  // The natural weapons (bodyWeapons) and the conditions of its attacks
-  // (attackEffects) are made from the row by the item and condition code.
+  for (const db::BodyWeaponRow& w : row.bodyWeapons) t->bodyWeapons.push_back(items::bodyWeaponFromRow(w));
+  // The conditions of its attacks (attackEffects) and of its natural
+  // weapons are made from the row by the conditions code.
   t->sounds = soundsFromRow(row.sounds);
   t->femaleSounds = soundsFromRow(row.femaleSounds);
 

@@ -5,6 +5,7 @@
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
+#include "items/item.h"
 #include "magic/ability_mold.h"
 
 namespace actors {
@@ -41,7 +42,13 @@ ShapeChanger::ShapeChanger(std::shared_ptr<Actor> a, MonsterType t, double damag
     keptAbilities = actor->race->abilities;
     keptSkills = actor->race->skills;
   }
-  // Taking off the actor's gear comes with the item code.
+  // What it wears and holds comes off first (natural weapons stay).
+  std::vector<std::shared_ptr<items::Item>> gear;
+  for (const auto& p : actor->body) {
+    if (p->wearing && p->worn) gear.push_back(p->worn);
+    if (p->wielding && p->equipped && !p->equipped->isBodyWeapon) gear.push_back(p->equipped);
+  }
+  for (const auto& item : gear) actor->remove(item);
   originalShape = actor->clone();
   originalShape->id = actor->id;
 }
@@ -60,6 +67,7 @@ void ShapeChanger::change() {
   actor->body = actor->race->getNewBody();
   actor->updateMaxBalanceAndCoordination();
   actor->takeSounds(*tmpl);
+  actor->buildBodyWeapons();
   actor->finalizeAbilities();
   actor->setSize(tmpl->sizeRange.upper);
   if (options.scaleToHost) {
@@ -73,8 +81,8 @@ void ShapeChanger::change() {
   for (const auto& p : actor->body) total += p->hp;
   actor->hp = total;
   for (StatType s : kScaled) actor->setStat(s, actor->stat(s) * attributesScale);
-  // Natural weapons and their damage scale, and the battle list's name,
-  // come with the item and battle code.
+  for (const auto& w : actor->bodyWeapons) w->setBaseDamage(w->baseDamage() * damageScale);
+  // The battle list's name comes with the battle code.
   freeRacialAbilitiesIfJobless();
 }
 
@@ -122,6 +130,7 @@ void ShapeChanger::revert() {
   actor->updateMaxBalanceAndCoordination();
   actor->coord = std::min(actor->coord, kept.coord);
   actor->refreshStandingCapability();
+  actor->buildBodyWeapons();
   actor->finalizeAbilities();
   freeRacialAbilitiesIfJobless();
 }

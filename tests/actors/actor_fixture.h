@@ -1,6 +1,8 @@
 #pragma once
 // A fresh page and game state with the actor module set up as the game
-// sets it up: its tables loaded and its own late-bound entries wired.
+// sets it up: its tables loaded and its own late-bound entries wired, the
+// materials loaded and the item module wired, and a small item maker for
+// the outfits.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +10,10 @@
 #include "actors/actor.h"
 #include "actors/actor_wiring.h"
 #include "actors/monster_template.h"
+#include "items/item_wiring.h"
 #include "speech/speech_manager.h"
 #include "support/sim_page.h"
+#include "support/test_item_maker.h"
 
 class ActorTest : public SimPageTest {
  protected:
@@ -17,6 +21,9 @@ class ActorTest : public SimPageTest {
     SimPageTest::SetUp();
     actors::loadActorTables();
     actors::wireActorDeps();
+    items::loadItemTables();
+    items::wireItemDeps();
+    maker = TestItemMaker::install();
     stopListening = speech::speechManager().onSpeak([this](const std::string& line) { spoken.push_back(line); });
   }
   void TearDown() override {
@@ -28,4 +35,5 @@ class ActorTest : public SimPageTest {
 
   std::vector<std::string> spoken;
   std::function<void()> stopListening;
+  std::shared_ptr<TestItemMaker> maker;
 };

@@ -37,14 +37,19 @@ TEST_F(CreationTest, TheDefaultHumanHasAHumanoidBodyOf100MassAnd110HitPoints) {
   EXPECT_EQ(a->race->host.lock(), a);
 }
 
+// The draws of a Goblin's outfit: the weapon's id, no chest key, a
+// buckler (rarity 0) for the arms and its id, nothing for torso and waist.
+const std::vector<double> kGoblinOutfit{0.5, 0.9, 0.0, 0.5, 0.1, 0.1};
+
 // A Goblin foe, every draw scripted: female, Fighter, no second job, gold.
 TEST_F(CreationTest, AFoeIsMadeStepByStepFromItsTemplate) {
   std::vector<double> draws{0.7};                    // 3. gender: female
   for (int i = 0; i < 11; ++i) draws.push_back(0.5);  // 4. eleven stats
   draws.insert(draws.end(), {0.5,                     // 12. threshold
                              0.5, 0.0,                // 13. has a job: the first of the Goblin's
-                             0.9,                     //     no second job
-                             0.1, 0.99,               // 14. gold drops: 1 + floor(0.99 * 3)
+                             0.9});                   //     no second job
+  draws.insert(draws.end(), kGoblinOutfit.begin(), kGoblinOutfit.end());  // 13. then the outfit
+  draws.insert(draws.end(), {0.1, 0.99,               // 14. gold drops: 1 + floor(0.99 * 3)
                              0.75});                  // 15. id
   std::shared_ptr<Actor> a;
   {
@@ -81,7 +86,9 @@ TEST_F(CreationTest, AFoeIsMadeStepByStepFromItsTemplate) {
 
 TEST_F(CreationTest, AFoeMayTakeASecondJobFromTheRestOfItsSpeciesList) {
   std::vector<double> draws(12, 0.2);
-  draws.insert(draws.end(), {0.5, 0.5, 0.0, 0.1, 0.0, 0.9, 0.5});  // second job: the first of the rest
+  draws.insert(draws.end(), {0.5, 0.5, 0.0, 0.1, 0.0});  // second job: the first of the rest
+  draws.insert(draws.end(), kGoblinOutfit.begin(), kGoblinOutfit.end());
+  draws.insert(draws.end(), {0.9, 0.5});
   FixedDraws fixed(draws);
   auto a = actors::newActor(*tmpl(MonsterType::Goblin));
   ASSERT_EQ(a->job.size(), 2u);

@@ -1,0 +1,50 @@
+#include "items/quiver.h"
+
+#include "actors/actor.h"
+#include "actors/player.h"
+#include "speech/speech_manager.h"
+#include "text/text.h"
+
+namespace items {
+
+namespace {
+
+void say(const std::string& line) { speech::speechManager().speak(line); }
+
+void intoPack(const actors::Player& player, const ItemPtr& item) {
+  if (auto pack = packOf(player)) pack->add(item);
+}
+
+}  // namespace
+
+QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech) {
+  item->inStack = 1;
+  ItemPtr quiver = partyQuiver(player, item->stackType);
+  if (!quiver) {
+    intoPack(player, item);
+    if (speech != QuiverSpeech::None)
+      say(text::text("actors.quiver.ready", {{"quiver", item->quiverName(item->gradedName())}}));
+    // The floor's spent ammunition is discarded here; that comes with the
+    // floors.
+    return QuiverResult::Added;
+  }
+  if (quiver == item) return QuiverResult::Added;
+  if (item->ammoRating() <= quiver->ammoRating()) {
+    if (speech == QuiverSpeech::All)
+      say(text::text("actors.quiver.discarded", {{"item", item->gradedName()}, {"quiver", quiver->quiverName()}}));
+    return QuiverResult::Discarded;
+  }
+  for (const auto& hero : player.hero) {
+    if (!hero) continue;
+    if (hero->inv) hero->inv->remove(*quiver);
+    if (hero->chosenAmmo == quiver) hero->chosenAmmo = item;
+  }
+  intoPack(player, item);
+  if (speech != QuiverSpeech::None)
+    say(text::text("actors.quiver.upgraded", {{"item", item->gradedName()}, {"previous", quiver->gradedName()}}));
+  // The floor's spent ammunition is discarded here; that comes with the
+  // floors.
+  return QuiverResult::Upgraded;
+}
+
+}  // namespace items
