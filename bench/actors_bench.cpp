@@ -9,12 +9,17 @@
 #include "actors/monster_template.h"
 #include "core/embedded.h"
 #include "core/random.h"
+#include "items/item_wiring.h"
+#include "../tests/support/test_item_maker.h"
 
 namespace {
 
 void setUp() {
   actors::loadActorTables();
   actors::wireActorDeps();
+  items::loadItemTables();
+  items::wireItemDeps();
+  TestItemMaker::install();
 }
 
 // Eight foes with jobs, as an encounter makes them.

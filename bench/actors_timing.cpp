@@ -10,7 +10,9 @@
 #include "actors/monster_template.h"
 #include "core/embedded.h"
 #include "core/random.h"
+#include "items/item_wiring.h"
 #include "timing.h"
+#include "../tests/support/test_item_maker.h"
 
 using bench::msSince;
 
@@ -19,6 +21,9 @@ int main() {
   actors::loadActorTables();
   double firstLoadMs = msSince(start);
   actors::wireActorDeps();
+  items::loadItemTables();
+  items::wireItemDeps();
+  TestItemMaker::install();
 
   const int runs = 50;
   auto plans = *embeddedFile("actors/bodyPlans.json");

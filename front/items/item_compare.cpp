@@ -138,7 +138,10 @@ core::Task<void> Item::compareToAllEquippedFor(int32_t heroId) const {
   std::shared_ptr<actors::Actor> hero;
   if (player)
     for (const auto& h : player->hero)
-      if (h && h->id == heroId) hero = h;
+      if (h && h->id == heroId) {
+        hero = h;
+        break;
+      }
   if (!hero) {
     co_await speech::speechManager().speakAndWait(text::text("items.compare.unknownCharacter"));
     co_return;

@@ -1,6 +1,7 @@
-// Prints seeded actors as text lines: a Goblin and a Giant Spider made as
-// foes and a Dwarf Fighter made as a hero, for three seeds. The native
-// build and the page build must print exactly the same text.
+// Prints seeded actors as text lines: a Goblin (outfitted by the tests'
+// stand-in item maker) and a Giant Spider made as foes and a Dwarf Fighter
+// made as a hero, for three seeds. The native build and the page build
+// must print exactly the same text.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,9 @@
 #include "core/enum_names.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "items/inventory.h"
+#include "items/item_wiring.h"
+#include "../support/test_item_maker.h"
 
 namespace {
 
@@ -28,6 +32,9 @@ std::string describe(const actors::Actor& a) {
   out += " parts";
   for (const auto& p : a.body) out += " " + formatNumber(p->hp);
   out += " name " + a.name();
+  out += " items";
+  for (const auto& i : a.inv->items) out += " " + std::to_string(i->id);
+  out += " natural " + std::to_string(a.bodyWeapons.size());
   return out;
 }
 
@@ -36,6 +43,9 @@ std::string describe(const actors::Actor& a) {
 int main() {
   actors::loadActorTables();
   actors::wireActorDeps();
+  items::loadItemTables();
+  items::wireItemDeps();
+  TestItemMaker::install();
   std::string out;
   for (double seed : {1.0, 20261231.0, -77.0}) {
     core::withSeed(seed, [&] {
