@@ -361,11 +361,13 @@ class Parser {
   }
 
   void checkLegend() {
-    for (const auto& [key, entry] : def_.rooms) {
+    for (const auto& entry : def_.rooms) {
+      const std::string& key = entry.first;
       bool onMap = std::any_of(out_.rooms.begin(), out_.rooms.end(), [&](const BlueprintRoom& r) { return r.key == key; });
       if (!onMap) add(problems::roomNotOnMap(key));
     }
-    for (const auto& [key, entry] : def_.spots) {
+    for (const auto& entry : def_.spots) {
+      const std::string& key = entry.first;
       bool onMap = std::any_of(out_.spots.begin(), out_.spots.end(), [&](const BlueprintSpot& s) { return s.key == key; });
       if (!onMap) add(problems::spotNotOnMap(key));
     }

@@ -213,15 +213,21 @@ ParsedBlueprint readBlueprint(std::string_view json, std::string_view where) {
   return parseBlueprint(def, std::move(found));
 }
 
-void registerEmbeddedBlueprints() {
-  for (std::string_view path : embeddedPaths("blueprints")) {
-    if (path.size() < 5 || path.substr(path.size() - 5) != ".json") continue;
+void registerBlueprintFiles(const std::vector<BlueprintFile>& files) {
+  for (const BlueprintFile& file : files) {
+    if (file.path.size() < 5 || file.path.substr(file.path.size() - 5) != ".json") continue;
     try {
-      registerBlueprint(readBlueprint(*embeddedFile(path), path));
+      registerBlueprint(readBlueprint(file.json, file.path));
     } catch (const BlueprintError& e) {
-      page::consoleError(std::string("data/") + std::string(path) + ": " + e.what());
+      page::consoleError("data/" + std::string(file.path) + ": " + e.what());
     }
   }
+}
+
+void registerEmbeddedBlueprints() {
+  std::vector<BlueprintFile> files;
+  for (std::string_view path : embeddedPaths("blueprints")) files.push_back({path, *embeddedFile(path)});
+  registerBlueprintFiles(files);
 }
 
 }  // namespace dungeon

@@ -26,8 +26,15 @@ BlueprintDefinition readBlueprintDefinition(const nlohmann::ordered_json& docume
 // document when it names no blueprint.
 ParsedBlueprint readBlueprint(std::string_view json, std::string_view where);
 
-// Registers every blueprint embedded under data/blueprints/. One with
-// problems is reported on the console and left out; the others register.
+struct BlueprintFile {
+  std::string_view path;  // below data/
+  std::string_view json;
+};
+
+// Registers the blueprint of every ".json" file; one with problems is
+// reported on the console and left out, the others register.
+void registerBlueprintFiles(const std::vector<BlueprintFile>& files);
+// The same for every file embedded below data/blueprints/.
 void registerEmbeddedBlueprints();
 
 }  // namespace dungeon

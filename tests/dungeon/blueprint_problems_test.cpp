@@ -224,4 +224,20 @@ TEST_F(BlueprintDocuments, WrongTypesComeWithTheMapsProblems) {
   EXPECT_TRUE(dungeon::allBlueprints().empty());
 }
 
+TEST_F(BlueprintDocuments, ABadFileIsReportedAndTheOthersRegister) {
+  const std::string good = blueprint({"#######", "#A+.+B#", "#######"}).dump();
+  dungeon::registerBlueprintFiles({{"blueprints/bad.json", "{\"id\": \"bad\", \"map\": []}"},
+                                   {"blueprints/notes.txt", "not a blueprint"},
+                                   {"blueprints/good.json", good}});
+  ASSERT_EQ(dungeon::allBlueprints().size(), 1u);
+  EXPECT_EQ(dungeon::allBlueprints()[0]->id, "t");
+  const auto& console = page::sim::consoleLines();
+  ASSERT_EQ(console.size(), 1u);
+  EXPECT_EQ(console[0].level, "error");
+  EXPECT_EQ(console[0].text, "data/blueprints/bad.json: Blueprint \"bad\" has 1 problem:\n  The map is empty.");
+  // What the build embeds reads without a problem.
+  dungeon::registerEmbeddedBlueprints();
+  EXPECT_EQ(console.size(), 1u);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // The floor's records and the questions a floor answers about its tiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "dungeon/cell.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/floors.h"
@@ -99,6 +103,28 @@ TEST(FloorSettings, AliasesShareTheSettings) {
   EXPECT_EQ(d.walkmap.width, 21);
   EXPECT_EQ(d.walkmap.at(-1, 0), 0);
   EXPECT_EQ(d.walkmap.at(21, 0), 0);
+}
+
+// Collects the saved names a fields visitor lists.
+struct FieldNames {
+  std::vector<std::string> names;
+  template <typename T>
+  void operator()(const char* name, T&) {
+    names.push_back(name);
+  }
+};
+
+// The saved names are the save format's; the grids are packed instead.
+TEST(FloorSettings, SavedFieldsLeaveTheGridsOut) {
+  FieldNames v;
+  Dungeon d;
+  Dungeon::fields(v, d);
+  EXPECT_EQ(v.names, (std::vector<std::string>{"maxSizeX", "maxSizeY", "maxMapSizeX", "maxMapSizeY", "minRooms",
+                                               "maxRooms", "minRoomWidth", "maxRoomWidth", "straightness", "sparseness",
+                                               "loopDeadEnds", "floor", "rooms", "pendingChests", "blueprint", "spots",
+                                               "themedRoomRolled"}));
+  for (std::string_view never : Dungeon::nonSerialized)
+    EXPECT_EQ(std::count(v.names.begin(), v.names.end(), std::string(never)), 0) << never;
 }
 
 using RunFloors = SimPageTest;

@@ -243,6 +243,23 @@ TEST_F(Travel, ItemsSeenBeforeAndCorpsesDoNotStopIt) {
   EXPECT_EQ(game.lines.back().key, "travel.arrived");
 }
 
+// Until the items module wires what the traveller asks of an item, an item
+// underfoot names the missing entry.
+TEST_F(Travel, UnwiredItemQuestionsNameTheEntry) {
+  game.stairs[{0, Stair::Down}] = {7, 1};
+  floor(0).ground(2, 1).push_back(item_tokens::token());
+  game.traveller.travelToDownstair();
+  game.traveller.sinceStepMs = dungeon::Traveller::STEP_MS;
+  game.traveller.update(0);
+  game.last = game.at;
+  try {
+    game.traveller.update(0);
+    FAIL();
+  } catch (const core::NotWiredError& e) {
+    EXPECT_STREQ(e.what(), "dungeonDeps.itemSeenOnGround has not been wired up yet.");
+  }
+}
+
 TEST_F(Travel, RoutesOverWhatThePartyMayWalk) {
   // Two ways from A to B: the short one through an explored sealed door,
   // the long one round the loop.
