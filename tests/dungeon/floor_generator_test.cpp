@@ -73,6 +73,16 @@ TEST(StandardFloors, SameSeedSameFloors) {
   EXPECT_TRUE(anyDiffers);
 }
 
+// The stair up is drawn again until it differs from the down stair's room;
+// a floor of one room puts both in it instead of drawing for ever.
+TEST(StandardFloors, OneRoomHoldsBothStairs) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    Dungeon d = core::withSeed(seed, [] { return Dungeon({10, 10}, {2, 3}, {1, 2}, 30, 7, 3, true); });
+    ASSERT_EQ(d.rooms.size(), 1u);
+    EXPECT_TRUE(d.rooms[0]->upstair && d.rooms[0]->downstair);
+  }
+}
+
 // Several hundred floors of every row of the table keep the floor's rules.
 TEST(StandardFloors, SeededFloorsKeepTheirShape) {
   for (const auto& row : dungeon::standardFloorTable()) {
