@@ -113,9 +113,6 @@ class Travel : public SimPageTest {
     below->rooms[1]->isShop = true;
     below->rooms[1]->shop = item_tokens::tokenOf<dungeon::Shop>();
     dungeon::setDungeonFloors({top, below});
-    // A whole-millisecond refresh keeps every frame time exact on the
-    // virtual clock (at 1000/60 a frame can fall back on the current time).
-    page::sim::setFrameInterval(16);
     loop = std::make_unique<core::FixedStepLoop>([this](double ms) { game.step(ms); });
     loop->start();
   }
