@@ -7,14 +7,19 @@ export function chromiumPath() {
   return process.env.CHROMIUM ?? "/usr/bin/chromium";
 }
 
-export async function openPage(query = "?testing=1") {
-  const server = await startServer(0);
-  const browser = await chromium.launch({
+// A fresh headless chromium, started the same way for tests and benchmarks.
+export function launchChromium() {
+  return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
+}
+
+export async function openPage(query = "?testing=1") {
+  const server = await startServer(0);
+  const browser = await launchChromium();
   const page = await browser.newPage();
   const consoleLines = [];
   page.on("console", (msg) => consoleLines.push({ type: msg.type(), text: msg.text() }));
