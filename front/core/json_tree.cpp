@@ -1,9 +1,9 @@
 #include "core/json_tree.h"
 
 #include <deque>
+#include <string>
 #include <unordered_map>
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 namespace db {
@@ -97,11 +97,16 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text) {
   tree.nodes_.reserve(text.size() / 8);
   tree.members_.reserve(text.size() / 8);
   JsonTreeBuilder builder(tree);
-  rapidjson::MemoryStream stream(text.data(), text.size());
+  // Read in place from one copy of the text: the reader then hands over
+  // each string where it lies instead of gathering it character by
+  // character. The copy ends in the terminator the reader stops at.
+  std::string buffer(text);
+  rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader reader;
   // Full precision: every number reads as the nearest double, as a browser
   // reads it.
-  if (reader.Parse<rapidjson::kParseFullPrecisionFlag>(stream, builder).IsError() || tree.nodes_.empty())
+  if (reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag>(stream, builder).IsError() ||
+      tree.nodes_.empty())
     return std::nullopt;
   return tree;
 }
