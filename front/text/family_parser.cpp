@@ -61,7 +61,7 @@ class Parser {
 
   [[noreturn]] void fail(const std::string& what) const {
     std::string p;
-    for (const std::string& k : path_) p += (p.empty() ? "" : ".") + k;
+    for (std::string_view k : path_) (p += p.empty() ? "" : ".") += k;
     throw std::runtime_error(std::string(where_) + (p.empty() ? "" : " at " + p) + ": " + what);
   }
   [[noreturn]] void syntax(const char* expected) const {
@@ -241,7 +241,9 @@ class Parser {
   std::string_view s_;
   std::string_view where_;
   size_t i_ = 0;
-  std::vector<std::string> path_;
+  // The keys of the records being read, for errors; each views the key
+  // held by its parseRecord call.
+  std::vector<std::string_view> path_;
 };
 
 }  // namespace
