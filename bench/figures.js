@@ -11,6 +11,13 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 // so the least time is the steadiest figure of what the code itself costs.
 export const best = (xs) => Math.min(...xs);
 
+// The median of the ratios of runs taken side by side (a[i] / b[i]): the
+// load of the machine drifts, and each pair meets the same load.
+export function pairedRatio(a, b) {
+  const r = a.map((x, i) => x / b[i]).sort((p, q) => p - q);
+  return r.length % 2 ? r[(r.length - 1) / 2] : (r[r.length / 2 - 1] + r[r.length / 2]) / 2;
+}
+
 export function runs() {
   const n = Number(process.env.BENCH_RUNS ?? 7);
   return Number.isInteger(n) && n > 0 ? n : 7;

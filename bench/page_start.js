@@ -7,7 +7,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchChromium } from "../e2e/browser.js";
 import { distDir, startServer } from "../e2e/serve.js";
-import { best, reportLine, runs } from "./figures.js";
+import { best, pairedRatio, reportLine, runs } from "./figures.js";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 
@@ -52,7 +52,8 @@ try {
   const g = best(times.game);
   const b = best(times.bare);
   console.log(reportLine(`page start, navigation to the first spoken line (best of ${runs()})`, "firstLine",
-    { ms: g, ratio: g / b, detail: `bare page ${b.toFixed(1)} ms` }, "the bare page", 3));
+    { ms: g, ratio: g / b, detail: `bare page ${b.toFixed(1)} ms; run by run ${pairedRatio(times.game, times.bare).toFixed(2)}x` },
+    "the bare page", 3));
 } finally {
   await Promise.all([game, bare].map((s) => new Promise((r) => s.close(r))));
 }

@@ -9,7 +9,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchChromium } from "../e2e/browser.js";
 import { startServer } from "../e2e/serve.js";
-import { best, reportLine, runs } from "./figures.js";
+import { best, pairedRatio, reportLine, runs } from "./figures.js";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const nativeProgram = path.join(root, "build/native/bench/seeded_work");
@@ -46,13 +46,16 @@ async function measure(server, work) {
     if (seen.size > 1) console.log(`page work: ${work} gives different ${key} natively and in the page: ${[...seen]}`);
   }
   return (field) => {
-    const m = (engine) => best(all[engine].map((r) => r[field]));
-    return { native: m("native"), node: m("node"), page: m("page") };
+    const times = (engine) => all[engine].map((r) => r[field]);
+    return {
+      native: best(times("native")), page: best(times("page")),
+      ratio: pairedRatio(times("page"), times("native")), nodeRatio: pairedRatio(times("node"), times("native")),
+    };
   };
 }
 
 function figure(label, name, f, underMs) {
-  const detail = `native ${f.native.toFixed(2)} ms, node ${(f.node / f.native).toFixed(2)}x native`;
+  const detail = `native ${f.native.toFixed(2)} ms; run by run ${f.ratio.toFixed(2)}x, node ${f.nodeRatio.toFixed(2)}x`;
   return reportLine(label, name, { ms: f.page, ratio: f.page / f.native, detail }, "native", 1.5, underMs);
 }
 
@@ -61,7 +64,7 @@ try {
   const draws = await measure(server, "draws");
   const text = await measure(server, "text");
   const database = await measure(server, "database");
-  console.log(`page work in chromium, best of ${runs()} fresh runs each:`);
+  console.log(`page work in chromium: best of ${runs()} fresh runs each; "run by run" is the median ratio of runs side by side`);
   console.log(figure("  10^7 seeded draws", "draws", draws("ms")));
   console.log(figure("  10^6 text lookups", "textLookups", text("lookupMs")));
   console.log(figure("  string table, first load", "textFirstLoad", text("firstLoadMs"), 20));
