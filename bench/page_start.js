@@ -51,9 +51,9 @@ try {
   }
   const g = best(times.game);
   const b = best(times.bare);
+  const detail = `bare page ${b.toFixed(1)} ms; run by run ${pairedRatio(times.game, times.bare).toFixed(2)}x`;
   console.log(reportLine(`page start, navigation to the first spoken line (best of ${runs()})`, "firstLine",
-    { ms: g, ratio: g / b, detail: `bare page ${b.toFixed(1)} ms; run by run ${pairedRatio(times.game, times.bare).toFixed(2)}x` },
-    "the bare page", 3));
+    { ms: g, ratio: g / b, detail }, "the bare page", 3));
 } finally {
   await Promise.all([game, bare].map((s) => new Promise((r) => s.close(r))));
 }
