@@ -44,16 +44,6 @@ add_dependencies(game_page page_files)
 
 # A command-line program that prints seeded draws, run under node to check
 # that the page's results equal the native ones.
-add_executable(draws_timing_wasm ${CMAKE_SOURCE_DIR}/bench/draws_timing.cpp)
-target_link_libraries(draws_timing_wasm PRIVATE game)
-set_target_properties(draws_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(draws_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
-
-add_executable(database_timing_wasm ${CMAKE_SOURCE_DIR}/bench/database_timing.cpp)
-target_link_libraries(database_timing_wasm PRIVATE game)
-set_target_properties(database_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(database_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
-
 add_executable(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
 target_link_libraries(actors_timing_wasm PRIVATE game)
 set_target_properties(actors_timing_wasm PROPERTIES SUFFIX ".cjs")
@@ -93,12 +83,6 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/made_assets.copied
 add_custom_target(made_assets ALL DEPENDS ${CMAKE_BINARY_DIR}/made_assets.copied)
 add_dependencies(game_page made_assets)
 
-# The string table's load time and lookup speed in the page's engine.
-add_executable(text_timing_wasm ${CMAKE_SOURCE_DIR}/bench/text_timing.cpp)
-target_link_libraries(text_timing_wasm PRIVATE game)
-set_target_properties(text_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(text_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
-
 add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_sequence.cpp)
 target_link_libraries(text_sequence_wasm PRIVATE game)
 set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
@@ -116,3 +100,6 @@ add_executable(floors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/floors_timing.cpp)
 target_link_libraries(floors_timing_wasm PRIVATE game)
 set_target_properties(floors_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(floors_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The benchmarks' seeded work, built like the module above.
+include(${CMAKE_SOURCE_DIR}/bench/page_build.cmake)
