@@ -4,10 +4,7 @@
 # the small pages in bench_page/.
 set(AV_BENCH_WORK ${CMAKE_SOURCE_DIR}/bench/seeded_work.cpp ${CMAKE_SOURCE_DIR}/bench/seeded_work_main.cpp)
 
-add_executable(seeded_work_node ${AV_BENCH_WORK})
-target_link_libraries(seeded_work_node PRIVATE game)
-set_target_properties(seeded_work_node PROPERTIES SUFFIX ".cjs")
-target_link_options(seeded_work_node PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+av_node_program(seeded_work_node ${AV_BENCH_WORK})
 
 set(AV_BENCH_PAGE ${CMAKE_BINARY_DIR}/bench_page)
 add_executable(seeded_work_page ${AV_BENCH_WORK})
