@@ -194,8 +194,13 @@ void Actor::remove(const ItemPtr& item) {
   item->equippedBy.reset();
   if (!inv->holds(*item) && !isPhantom) {
     if (isPlayerCharacter_) {
+      // Kept by the hero itself when the party cannot take it, so that it
+      // is never lost.
       auto player = party();
-      if (player && !items::partyHolds(*player, *item)) items::playerItemAdd(*player, item);
+      if (!player)
+        inv->add(item);
+      else if (!items::partyHolds(*player, *item) && !items::playerItemAdd(*player, item))
+        inv->add(item);
     } else {
       inv->add(item);
     }
