@@ -6,6 +6,7 @@
 
 #include "actors/actor.h"
 #include "actors/actor_wiring.h"
+#include "actors/monster_template.h"
 #include "actors/player.h"
 #include "core/bounded_json.h"
 #include "core/enum_names.h"
@@ -47,6 +48,7 @@ menus::MenuDriver& driver() {
 // maker is not part of the page yet.
 struct Pattern {
   WeaponType type;
+  const char* name;
   MaterialType material;
   PieceType piece;
   SkillType skill;
@@ -54,11 +56,13 @@ struct Pattern {
   StackType shoots;
 };
 constexpr Pattern kPatterns[] = {
-    {WeaponType::Sword, MaterialType::Iron, PieceType::Blade, SkillType::Swords, 8, 0.8, 1, StackType::None},
-    {WeaponType::Dagger, MaterialType::Iron, PieceType::Blade, SkillType::DaggersAndKnives, 4, 0.9, 0.4, StackType::None},
-    {WeaponType::Staff, MaterialType::Ash, PieceType::Shaft, SkillType::Staves, 6, 0.8, 2, StackType::None},
-    {WeaponType::ShortBow, MaterialType::Ash, PieceType::Shaft, SkillType::Archery, 6, 0.8, 0.75, StackType::Arrow},
-    {WeaponType::Arrow, MaterialType::Iron, PieceType::Point, SkillType::Archery, 1, 1, 0.1, StackType::None},
+    {WeaponType::Sword, "sword", MaterialType::Iron, PieceType::Blade, SkillType::Swords, 8, 0.8, 1, StackType::None},
+    {WeaponType::Dagger, "dagger", MaterialType::Iron, PieceType::Blade, SkillType::DaggersAndKnives, 4, 0.9, 0.4,
+     StackType::None},
+    {WeaponType::Staff, "staff", MaterialType::Ash, PieceType::Shaft, SkillType::Staves, 6, 0.8, 2, StackType::None},
+    {WeaponType::ShortBow, "short bow", MaterialType::Ash, PieceType::Shaft, SkillType::Archery, 6, 0.8, 0.75,
+     StackType::Arrow},
+    {WeaponType::Arrow, "arrow", MaterialType::Iron, PieceType::Point, SkillType::Archery, 1, 1, 0.1, StackType::None},
 };
 
 ItemPtr make(WeaponType type) {
@@ -73,7 +77,7 @@ ItemPtr make(WeaponType type) {
     piece->culture = MonsterType::Human;
     piece->setMass(1);
     item->body.push_back(piece);
-    item->setName((piece->m ? piece->m->name + " " : std::string()) + std::string(enumName(type).value_or("")));
+    item->setName((piece->m ? piece->m->name + " " : std::string()) + p.name);
     item->type = type == WeaponType::Arrow ? ItemType::Ammunition : ItemType::Weapon;
     item->wearType = type == WeaponType::Arrow ? WearType::None : WearType::Hands;
     item->useSkill = p.skill;
@@ -103,7 +107,8 @@ WeaponType weaponNamed(const nlohmann::ordered_json& record, const char* key) {
 
 void equipAndSpeak(const std::string& argument) {
   nlohmann::ordered_json record = core::parseBoundedJson(argument);
-  if (!record.is_object() || !record.contains("item")) throw std::runtime_error("equipHero: the argument needs an item");
+  if (!record.is_object() || !record.contains("item"))
+    throw std::runtime_error("equipHero: the argument needs an item");
   WeaponType type = weaponNamed(record, "item");
   // The game sets the modules up when it starts; until there is a game the
   // action does it, leaving alone what is wired already.
@@ -115,13 +120,20 @@ void equipAndSpeak(const std::string& argument) {
   if (!itemDeps().getPlayerLocationInventory.wired())
     itemDeps().getPlayerLocationInventory.set([] { return state().ground; });
 
+  // A fresh human hero leads the party each time (the bare default actor
+  // a new player starts with has no size yet).
   auto player = actors::getPlayer();
-  if (!player) player = core::withSeed(1, [] { return actors::newPlayer(); });
-  std::shared_ptr<actors::Actor> hero = player->hero.front();
+  if (!player) player = actors::newPlayer();
+  double seed = record.contains("seed") && record["seed"].is_number() ? record["seed"].get<double>() : 1;
+  std::shared_ptr<actors::Actor> hero = core::withSeed(
+      seed, [] { return actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), true); });
   hero->setIsPlayerCharacter(true);
+  hero->controlledBy = player;
+  player->hero = {hero};
 
   ItemPtr item = make(type);
-  if (item->usesAmmo && item->ammoType == StackType::Arrow) addToQuiver(*player, make(WeaponType::Arrow), QuiverSpeech::None);
+  if (item->usesAmmo && item->ammoType == StackType::Arrow)
+    addToQuiver(*player, make(WeaponType::Arrow), QuiverSpeech::None);
   hero->equip(item);
 
   menus::MenuDriver& d = driver();
