@@ -179,6 +179,7 @@ void reset() {
   detail::resetKeys();
   detail::resetBlur();
   detail::resetGamepads();
+  detail::resetClipboard();
 }
 
 }  // namespace sim

@@ -20,5 +20,6 @@ void resetAudio();
 void resetKeys();
 void resetBlur();
 void resetGamepads();
+void resetClipboard();
 
 }  // namespace page::sim::detail
