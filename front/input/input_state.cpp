@@ -24,7 +24,7 @@ bool keptFromPageByDefault(std::string_view key) {
 
 }  // namespace
 
-InputState::InputState() : listeners_(std::make_shared<std::vector<Listener>>()) {}
+InputState::InputState() = default;
 
 InputState::~InputState() { dispose(); }
 
@@ -96,20 +96,10 @@ void InputState::update() {
   pendingPressed_.clear();
   pendingEvents_.clear();
   pendingModifiers_.clear();
-  // A copy: a listener may add or remove listeners.
-  std::vector<Listener> now = *listeners_;
-  for (const auto& l : now) l.fn();
+  listeners_.notify();
 }
 
-std::function<void()> InputState::onUpdate(std::function<void()> listener) {
-  int32_t id = nextListener_++;
-  listeners_->push_back({id, std::move(listener)});
-  std::weak_ptr<std::vector<Listener>> list = listeners_;
-  return [list, id] {
-    if (auto l = list.lock())
-      l->erase(std::remove_if(l->begin(), l->end(), [id](const Listener& x) { return x.id == id; }), l->end());
-  };
-}
+std::function<void()> InputState::onUpdate(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
 
 bool InputState::keyPress(std::string_view key) const { return has(pressed_, key); }
 bool InputState::keyDownEvent(std::string_view key) const { return has(events_, key); }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/listeners.h"
 #include "input/gamepad_poller.h"
 #include "page/blur.h"
 #include "page/keys.h"
@@ -71,12 +72,7 @@ class InputState {
   std::vector<std::string> pressed_, pendingPressed_;
   std::vector<std::string> events_, pendingEvents_;
   std::vector<std::string> modifiers_, pendingModifiers_;
-  struct Listener {
-    int32_t id;
-    std::function<void()> fn;
-  };
-  std::shared_ptr<std::vector<Listener>> listeners_;
-  int32_t nextListener_ = 1;
+  core::Listeners<> listeners_;
   page::KeyListenerId downListener_ = 0, upListener_ = 0;
   page::BlurListenerId blurListener_ = 0;
 };

@@ -11,7 +11,7 @@ const std::vector<Chord> kNoChords;
 }  // namespace
 
 Keymap::Keymap(const std::vector<ActionDef>& catalogue, const KeymapFile& defaults, KeymapOptions options)
-    : catalogue_(catalogue), listeners_(std::make_shared<std::vector<Listener>>()) {
+    : catalogue_(catalogue) {
   for (const auto& a : catalogue_) {
     if (a.testing && !options.testing) continue;
     active_.push_back(&a);
@@ -33,8 +33,7 @@ void Keymap::changed(bool notify) {
   index_.reset();
   ++version_;
   if (!notify) return;
-  std::vector<Listener> now = *listeners_;
-  for (const auto& l : now) l.fn();
+  listeners_.notify();
 }
 
 void Keymap::usePreset(const KeymapPreset* preset, bool notify) {
@@ -191,14 +190,6 @@ bool Keymap::matchesEvent(std::string_view id, std::optional<std::string_view> p
   return false;
 }
 
-std::function<void()> Keymap::onChange(std::function<void()> listener) {
-  int32_t id = nextListener_++;
-  listeners_->push_back({id, std::move(listener)});
-  std::weak_ptr<std::vector<Listener>> list = listeners_;
-  return [list, id] {
-    if (auto l = list.lock())
-      l->erase(std::remove_if(l->begin(), l->end(), [id](const Listener& x) { return x.id == id; }), l->end());
-  };
-}
+std::function<void()> Keymap::onChange(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
 
 }  // namespace input

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/listeners.h"
 #include "input/action_catalogue.h"
 #include "input/chord.h"
 #include "input/keymap_layer.h"
@@ -110,12 +111,7 @@ class Keymap {
   };
   mutable std::optional<Index> index_;
 
-  struct Listener {
-    int32_t id;
-    std::function<void()> fn;
-  };
-  std::shared_ptr<std::vector<Listener>> listeners_;
-  int32_t nextListener_ = 1;
+  core::Listeners<> listeners_;
 };
 
 }  // namespace input

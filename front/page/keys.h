@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace page {
 
@@ -21,6 +22,11 @@ enum class KeyTarget {
   Editable,   // content-editable
   Button,     // <button> and button-type inputs
 };
+
+// The kind of an element by its tag name (lower case), the type of an
+// <input>, and whether it is content-editable; both backends classify
+// through it.
+KeyTarget keyTargetOf(std::string_view tag, std::string_view inputType, bool editable);
 
 struct KeyEvent {
   std::string code;  // physical key ("KeyA", "ArrowUp"), empty when absent

@@ -34,19 +34,8 @@ KeyListenerId add(bool down, KeyPhase phase, KeyListener listener) {
 
 // The kind of the nearest element that decides where a key belongs.
 KeyTarget kindOf(Element e) {
-  std::string tag = sim::tagOf(e);
-  if (tag == "input") {
-    std::string type = e.attribute("type").value_or("text");
-    if (type == "button" || type == "submit" || type == "reset" || type == "image") return KeyTarget::Button;
-    return KeyTarget::TextField;
-  }
-  if (tag == "select") return KeyTarget::ListBox;
-  if (tag == "textarea") return KeyTarget::TextArea;
-  if (tag == "a") return KeyTarget::Link;
-  if (tag == "button") return KeyTarget::Button;
   auto editable = e.attribute("contenteditable");
-  if (editable && *editable != "false") return KeyTarget::Editable;
-  return KeyTarget::None;
+  return keyTargetOf(sim::tagOf(e), e.attribute("type").value_or("text"), editable && *editable != "false");
 }
 
 KeyEvent eventOf(const sim::SimKey& k, bool repeat) {

@@ -32,17 +32,9 @@ bool present(const val& v) { return !v.isUndefined() && !v.isNull(); }
 
 KeyTarget kindOf(const val& element) {
   if (element.isNull() || element.isUndefined()) return KeyTarget::None;
-  std::string tag = textOf(element["localName"]);
-  if (tag == "input") {
-    std::string type = textOf(element["type"]);
-    if (type == "button" || type == "submit" || type == "reset" || type == "image") return KeyTarget::Button;
-    return KeyTarget::TextField;
-  }
-  if (tag == "select") return KeyTarget::ListBox;
-  if (tag == "textarea") return KeyTarget::TextArea;
-  if (tag == "a") return KeyTarget::Link;
-  if (tag == "button") return KeyTarget::Button;
-  return KeyTarget::Editable;  // the selector below admits nothing else
+  // The selector that found this element admits only the kinds below and
+  // content-editable ones.
+  return keyTargetOf(textOf(element["localName"]), textOf(element["type"]), true);
 }
 
 KeyEvent read(const val& event) {
