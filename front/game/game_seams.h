@@ -27,6 +27,7 @@ struct ActiveMenuView {
   bool open = false;     // there is an active menu, and it is open
   bool waiting = false;  // its selection and speech are held
   MenuType type = MenuType::None;
+  bool hasCategories = false;
 };
 
 // The shop of the room the party stands in.

@@ -55,6 +55,12 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
+    // The boot: the picture, the game interface, the modal stack, the music
+    // player and touch play.
+    "boot.createDungeonView", "boot.createGameInterface", "boot.renderInterface", "boot.disposeInterface",
+    "boot.bindModalInput", "boot.deliverToModal", "boot.modalCapturing", "boot.selectMenuEdge",
+    "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
+    "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "saves/view_flags.h"
 
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "core/global_reset.h"
+#include "core/listeners.h"
 #include "page/storage.h"
 #include "saves/edition.h"
 #include "saves/host_flags.h"
@@ -15,8 +14,7 @@ namespace {
 
 struct State {
   std::optional<ViewFlags> cache;
-  std::map<int, std::function<void(const ViewFlags&)>> listeners;
-  int next = 1;
+  core::Listeners<const ViewFlags&> listeners;
 };
 
 State& state() {
@@ -70,16 +68,11 @@ void setViewFlags(const ViewFlagsPatch& patch) {
   if (patch.view) writeFlag("view", f.view);
   if (patch.firstPerson) writeFlag("firstPerson", f.firstPerson);
   if (patch.scrollSwipes) writeFlag("scrollSwipes", f.scrollSwipes);
-  // A listener may add or remove listeners: tell those there were.
-  auto listeners = state().listeners;
-  for (auto& [id, fn] : listeners) fn(f);
+  state().listeners.notify(f);
 }
 
 std::function<void()> onViewFlagsChange(std::function<void(const ViewFlags&)> listener) {
-  State& s = state();
-  int id = s.next++;
-  s.listeners.emplace(id, std::move(listener));
-  return [id] { state().listeners.erase(id); };
+  return state().listeners.add(std::move(listener));
 }
 
 }  // namespace saves

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/boot_slots.h"
 #include "game/engine_wiring.h"
 #include "game/unfilled_seams.h"
 #include "game_fixture.h"
@@ -19,7 +20,7 @@ class SeamsTest : public GameTest {
   // Every registered seam: its qualified name and whether it is filled.
   std::vector<std::pair<std::string, bool>> everySeam() {
     std::vector<std::pair<std::string, bool>> out;
-    for (const game::SeamRegistry* r : {&game->registry, &game::wiringSeams().registry})
+    for (const game::SeamRegistry* r : {&game->registry, &game::wiringSeams().registry, &boot::bootSlots().registry})
       for (const game::SeamBase* s : r->seams()) out.emplace_back(r->qualified(*s), s->filled());
     return out;
   }

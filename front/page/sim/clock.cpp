@@ -180,6 +180,10 @@ void reset() {
   detail::resetBlur();
   detail::resetGamepads();
   detail::resetClipboard();
+  detail::resetControls();
+  detail::resetLayout();
+  detail::resetVisibility();
+  detail::resetShell();
 }
 
 }  // namespace sim

@@ -21,5 +21,9 @@ void resetKeys();
 void resetBlur();
 void resetGamepads();
 void resetClipboard();
+void resetControls();
+void resetLayout();
+void resetVisibility();
+void resetShell();
 
 }  // namespace page::sim::detail
