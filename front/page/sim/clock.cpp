@@ -135,6 +135,9 @@ void advance(double ms) {
       // The next display refresh strictly after the current time.
       double k = std::floor(l.clock / l.frameInterval) + 1;
       nextFrame = k * l.frameInterval;
+      // The quotient can round down onto the refresh the clock stands at
+      // (1050 / (1000 / 60) is just under 63): never deliver it twice.
+      if (nextFrame <= l.clock) nextFrame = (k + 1) * l.frameInterval;
     }
     if (nextTimer > target && nextFrame > target) break;
     if (nextTimer <= nextFrame) {

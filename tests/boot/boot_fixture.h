@@ -1,0 +1,105 @@
+#pragma once
+// The page as the boot finds it (every fixed element of the document), an
+// optional scripted host that answers the commands the boot and the game
+// send, and the lines the game says.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/boot.h"
+#include "boot/boot_slots.h"
+#include "page/document.h"
+#include "page/sim/keys.h"
+#include "page/sim/sim.h"
+#include "saves/edition.h"
+#include "speech/speech_manager.h"
+#include "support/sim_page.h"
+#include "text/text.h"
+
+class BootTest : public SimPageTest {
+ protected:
+  void SetUp() override {
+    SimPageTest::SetUp();
+    for (const char* id : {"app", "direct-touch-offer", "direct-touch-about", "direct-touch", "top", "intro",
+                           "start", "status", "show-view", "first-person", "live", "modal-root", "stage",
+                           "transcript-wrap", "transcript", "view-panel", "view", "game-interface"})
+      page::sim::addElement(id);
+    page::getElementById("app")->setAttribute("inert", "");
+    page::getElementById("view-panel")->setHidden(true);
+    page::getElementById("status")->setAttribute("role", "status");
+    page::getElementById("transcript")->setAttribute("tabindex", "0");
+    speech::speechManager().onSpeak([this](const std::string& line) { said.push_back(line); });
+    // The game the boot builds, as soon as it is built (its interface is
+    // made right after), so that a test can fill its seams.
+    boot::bootSlots().createGameInterface.fill([this](game::Game& g, boot::InterfaceQuestions) {
+      built.push_back(&g);
+      if (onBuilt) onBuilt(g);
+    });
+  }
+
+  // The desktop host: storage and speech answer, everything recorded.
+  void useHost(double latencyMs = 5) {
+    page::sim::setHostTraits(page::hostTraitsFor("linux"));
+    page::sim::setHost(
+        [this](const std::string& command, const std::string& argsJson) -> page::HostReply {
+          commands.push_back(command);
+          calls.emplace_back(command, argsJson);
+          nlohmann::json args = nlohmann::json::parse(argsJson);
+          if (command == "speech_speak") spokenByHost.push_back(args.value("text", ""));
+          auto failure = failures.find(command);
+          if (failure != failures.end()) return {false, failure->second};
+          auto answer = answers.find(command);
+          if (answer != answers.end()) return {true, answer->second};
+          if (command == "storage_load") return {true, "{}"};
+          if (command == "speech_info") return {true, R"({"backend":"Speech Dispatcher","screenReader":false})"};
+          if (command == "speech_speak")
+            return {true, R"({"backend":"Speech Dispatcher","screenReader":false,"tracked":false})"};
+          if (command == "speech_voices") return {true, "[]"};
+          if (command == "speech_screen_reader_running" || command == "speech_is_speaking") return {true, "false"};
+          return {true, "null"};
+        },
+        latencyMs);
+  }
+
+  bool heard(const std::string& line) const {
+    for (const auto& l : said)
+      if (l == line) return true;
+    return false;
+  }
+  int count(const std::vector<std::string>& lines, const std::string& line) const {
+    int n = 0;
+    for (const auto& l : lines) n += l == line;
+    return n;
+  }
+  bool console(const std::string& level, const std::string& prefix) const {
+    for (const auto& l : page::sim::consoleLines())
+      if (l.level == level && l.text.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  static std::string welcome() {
+    return text::text("game.welcome", {{"title", std::string(saves::EDITION_TITLE)}, {"version", "2.0.78"}});
+  }
+  static page::sim::SimKey key(const char* code, const char* value, bool ctrl = false) {
+    page::sim::SimKey k(code, value);
+    k.ctrl = ctrl;
+    return k;
+  }
+  game::Game* running() { return boot::bootPage().currentGame.get(); }
+  // The argument records sent with a command, in order.
+  std::vector<std::string> sent(const std::string& command) const {
+    std::vector<std::string> out;
+    for (const auto& [c, args] : calls)
+      if (c == command) out.push_back(args);
+    return out;
+  }
+
+  std::vector<std::string> said, commands, spokenByHost;
+  std::vector<std::pair<std::string, std::string>> calls;
+  std::map<std::string, std::string> failures, answers;  // command -> error text, result
+  std::vector<game::Game*> built;
+  std::function<void(game::Game&)> onBuilt;
+};
