@@ -54,10 +54,25 @@ target_link_libraries(database_timing_wasm PRIVATE game)
 set_target_properties(database_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(database_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
 
+add_executable(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
+target_link_libraries(actors_timing_wasm PRIVATE game)
+set_target_properties(actors_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(actors_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
 add_executable(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 target_link_libraries(seeded_sequence_wasm PRIVATE game)
 set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(seeded_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
+
+add_executable(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
+target_link_libraries(actors_sequence_wasm PRIVATE game)
+set_target_properties(actors_sequence_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(actors_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+add_executable(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)
+target_link_libraries(floors_sequence_wasm PRIVATE game)
+set_target_properties(floors_sequence_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(floors_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into
@@ -94,3 +109,10 @@ add_executable(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
 target_link_libraries(input_timing_wasm PRIVATE game)
 set_target_properties(input_timing_wasm PROPERTIES SUFFIX ".cjs")
 target_link_options(input_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# A new campaign's floors, the longest search and a blueprint parse in the
+# page's engine.
+add_executable(floors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/floors_timing.cpp)
+target_link_libraries(floors_timing_wasm PRIVATE game)
+set_target_properties(floors_timing_wasm PROPERTIES SUFFIX ".cjs")
+target_link_options(floors_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "actors/page_tests.h"
 #include "audio/page_tests.h"
 #include "boot/background.h"
 #include "boot/boot_slots.h"
@@ -11,7 +12,9 @@
 #include "boot/touch_bridge.h"
 #include "boot/view_binding.h"
 #include "core/global_reset.h"
+#include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/document.h"
 #include "page/host.h"
@@ -69,6 +72,8 @@ Page& onModuleLoad() {
   }
   wireDirectTouchButton(p);
   startTouchBridge(p);
+  // The hand-drawn floors in the data; one with problems is reported and left out.
+  dungeon::registerEmbeddedBlueprints();
   if (page::hasHost()) {
     core::detach(startGame());
   } else {
@@ -77,6 +82,8 @@ Page& onModuleLoad() {
   if (p.testing) {
     audio::exposeToPageTests();
     input::exposeToPageTests();
+    menus::exposeToPageTests();
+    actors::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

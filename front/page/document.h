@@ -1,6 +1,7 @@
 #pragma once
-// Elements of the page's document, found by id. An Element is a light handle;
-// two handles of the same node compare equal.
+// Elements of the page's document: found by id or made, placed, moved and
+// removed, with their text, attributes and classes. An Element is a light
+// handle; two handles of the same node compare equal.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,11 +39,29 @@ class Element {
   // Scrolls the element's own content to its end (scrollTop = scrollHeight).
   void scrollToEnd();
 
+  // The tree. A made element stays outside the document until it is
+  // appended to one inside it.
+  std::string tag() const;  // lower case: "button"
+  void append(Element child);  // moves child from wherever it was
+  void remove();               // from its parent; nothing when it has none
+  std::optional<Element> parent() const;
+  std::vector<Element> children() const;  // element children, in order
+  bool contains(Element other) const;     // other is this element or inside it
+  bool connected() const;                 // inside the document
+
  private:
   int32_t node_;
 };
 
 std::optional<Element> getElementById(std::string_view id);
+
+// A new element of that tag, outside the document.
+Element createElement(std::string_view tag);
+// document.body
+Element documentBody();
+// Lets go of an element the game has removed and will not use again, with
+// the listeners it holds. Its handle must not be used afterwards.
+void releaseElement(Element element);
 
 // Every element that carries the attribute, in document order.
 std::vector<Element> elementsWithAttribute(std::string_view name);

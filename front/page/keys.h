@@ -6,8 +6,11 @@
 // travels on to later listeners.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "page/document.h"
 
 namespace page {
 
@@ -37,6 +40,8 @@ struct KeyEvent {
   // Whether the target lies inside an element marked data-game-ui (the
   // game's own controls and dialogs).
   bool inGameUi = false;
+  // The element the key is aimed at; nothing for the window or the page.
+  std::optional<Element> element;
 };
 
 // What the listener asks of the event, filled in during the call.
@@ -55,7 +60,16 @@ using KeyListenerId = int32_t;
 // element it is aimed at, bubble-phase ones after it. The id removes it.
 KeyListenerId addKeyDownListener(KeyPhase phase, KeyListener listener);
 KeyListenerId addKeyUpListener(KeyPhase phase, KeyListener listener);
+// Key-downs aimed at the element or inside it, heard after the window's
+// capture-phase listeners and before its bubble-phase ones, from the
+// target outwards. The element's release removes it.
+KeyListenerId addElementKeyDownListener(Element element, KeyListener listener);
 // Removing an id that is gone already does nothing.
 void removeKeyListener(KeyListenerId id);
+
+// A key-down the game sends to an element, as if the player pressed it
+// there: every listener hears it as it hears the player's. The event's
+// code, key and modifiers are sent; where it was aimed is not.
+void dispatchKeyDown(Element target, const KeyEvent& event);
 
 }  // namespace page

@@ -27,6 +27,13 @@ struct SpeakOptions {
   bool interrupt = false;  // cancel everything first
   bool history = true;     // false: keep the message out of the history
   std::vector<std::optional<std::string>> vars;  // values of the slots |0|, |1|...
+
+  // A line kept out of the history (menus, echoes), which holds game lines.
+  static SpeakOptions withoutHistory() {
+    SpeakOptions o;
+    o.history = false;
+    return o;
+  }
 };
 
 enum class ReviewResult { Read, Edge, Empty };

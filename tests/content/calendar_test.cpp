@@ -4,7 +4,7 @@
 
 #include "content/calendar.h"
 #include "core/random.h"
-#include "content/fixed_draws.h"
+#include "support/fixed_draws.h"
 #include "text/languages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "content/names.h"
 #include "core/random.h"
-#include "content/fixed_draws.h"
+#include "support/fixed_draws.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "content/random_finds.h"
 #include "core/random.h"
-#include "content/fixed_draws.h"
+#include "support/fixed_draws.h"
 
 namespace {
 

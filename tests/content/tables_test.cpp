@@ -14,7 +14,7 @@
 #include "core/embedded.h"
 #include "core/enum_names.h"
 #include "core/random.h"
-#include "content/fixed_draws.h"
+#include "support/fixed_draws.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "content/lookups.h"
 #include "content/monster_templates.h"
 #include "content/text_names.h"
-#include "content/fixed_draws.h"
+#include "support/fixed_draws.h"
 #include "text/languages.h"
 #include "text/text.h"
 

@@ -133,11 +133,11 @@ void advance(double ms) {
     double nextFrame = target + 1;
     if (!l.frames.empty()) {
       // The next display refresh strictly after the current time.
+      // The quotient may round down onto a refresh already delivered
+      // (1050 / (1000 / 60) gives 62.99...), so step on until it is later.
       double k = std::floor(l.clock / l.frameInterval) + 1;
       nextFrame = k * l.frameInterval;
-      // The quotient can round down onto the refresh the clock stands at
-      // (1050 / (1000 / 60) is just under 63): never deliver it twice.
-      if (nextFrame <= l.clock) nextFrame = (k + 1) * l.frameInterval;
+      while (nextFrame <= l.clock) nextFrame = ++k * l.frameInterval;
     }
     if (nextTimer > target && nextFrame > target) break;
     if (nextTimer <= nextFrame) {
@@ -182,6 +182,8 @@ void reset() {
   detail::resetKeys();
   detail::resetBlur();
   detail::resetGamepads();
+  detail::resetFocus();
+  detail::resetElementEvents();
   detail::resetClipboard();
   detail::resetControls();
   detail::resetLayout();

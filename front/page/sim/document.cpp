@@ -1,40 +1,64 @@
 #include <algorithm>
-#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "page/document.h"
 #include "page/sim/document.h"
 #include "page/sim/loop.h"
 #include "page/sim/sim.h"
+#include "page/sim/tree.h"
 
 namespace page {
 namespace {
 
-struct Node {
-  std::string id;
-  std::string tag;
-  std::string text;
-  std::map<std::string, std::string, std::less<>> attributes;
-  std::vector<int32_t> children;
-  bool scrolledToEnd = false;
-  int32_t parent = -1;  // an element placed inside another (addChildElement)
-};
+using sim::detail::TreeNode;
 
 struct Document {
-  std::vector<Node> nodes;
+  std::vector<TreeNode> nodes;
+  int32_t body = -1;
   std::string title;
   std::map<std::string, std::string, std::less<>> query;
 };
 
-Document& doc() {
-  static Document d;
+Document fresh() {
+  Document d;
+  d.nodes.push_back(TreeNode{});
+  d.nodes.back().tag = "body";
+  d.body = 0;
   return d;
 }
 
-Node& nodeAt(int32_t n) { return doc().nodes.at(static_cast<size_t>(n)); }
+Document& doc() {
+  static Document d = fresh();
+  return d;
+}
 
-std::vector<std::string> classList(const Node& n) {
+TreeNode& nodeAt(int32_t n) { return sim::detail::node(n); }
+
+int32_t make(std::string_view tag) {
+  auto& nodes = doc().nodes;
+  nodes.push_back(TreeNode{});
+  nodes.back().tag = std::string(tag);
+  return static_cast<int32_t>(nodes.size() - 1);
+}
+
+void detach(int32_t child) {
+  TreeNode& c = nodeAt(child);
+  if (c.parent < 0) return;
+  auto& siblings = nodeAt(c.parent).children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+  nodeAt(c.parent).scrolledToEnd = false;
+  c.parent = -1;
+}
+
+void detachChildren(int32_t n) {
+  auto children = nodeAt(n).children;
+  for (int32_t c : children) nodeAt(c).parent = -1;
+  nodeAt(n).children.clear();
+}
+
+std::vector<std::string> classList(const TreeNode& n) {
   std::vector<std::string> out;
   auto it = n.attributes.find("class");
   if (it == n.attributes.end()) return out;
@@ -43,7 +67,7 @@ std::vector<std::string> classList(const Node& n) {
   return out;
 }
 
-void setClassList(Node& n, const std::vector<std::string>& classes) {
+void setClassList(TreeNode& n, const std::vector<std::string>& classes) {
   std::string joined;
   for (const auto& c : classes) joined += (joined.empty() ? "" : " ") + c;
   n.attributes["class"] = joined;
@@ -56,40 +80,115 @@ std::string textOf(int32_t n) {
   return out;
 }
 
+void collect(int32_t n, std::vector<int32_t>& out) {
+  out.push_back(n);
+  for (int32_t c : nodeAt(n).children) collect(c, out);
+}
+
 }  // namespace
+
+namespace sim::detail {
+
+TreeNode& node(int32_t id) {
+  auto& nodes = doc().nodes;
+  if (id < 0 || static_cast<size_t>(id) >= nodes.size()) throw std::logic_error("no such element");
+  TreeNode& n = nodes[static_cast<size_t>(id)];
+  if (n.released) throw std::logic_error("an element used after it was released");
+  return n;
+}
+
+bool live(int32_t id) {
+  auto& nodes = doc().nodes;
+  return id >= 0 && static_cast<size_t>(id) < nodes.size() && !nodes[static_cast<size_t>(id)].released;
+}
+
+int32_t bodyNode() { return doc().body; }
+
+bool connected(int32_t id) {
+  for (int32_t n = id; n >= 0; n = nodeAt(n).parent)
+    if (n == doc().body) return true;
+  return false;
+}
+
+bool shown(int32_t id) {
+  if (!connected(id)) return false;
+  for (int32_t n = id; n >= 0; n = nodeAt(n).parent)
+    if (nodeAt(n).attributes.count("hidden")) return false;
+  return true;
+}
+
+std::vector<int32_t> documentOrder() {
+  std::vector<int32_t> out;
+  collect(doc().body, out);
+  return out;
+}
+
+void resetDocument() { doc() = fresh(); }
+
+}  // namespace sim::detail
 
 std::string Element::text() const { return textOf(node_); }
 void Element::setText(std::string_view text) {
-  Node& n = nodeAt(node_);
+  detachChildren(node_);
+  TreeNode& n = nodeAt(node_);
   n.text = std::string(text);
-  n.children.clear();
   n.scrolledToEnd = false;
 }
 
 void Element::appendTextChild(std::string_view tag, std::string_view text) {
-  auto& nodes = doc().nodes;
-  nodes.push_back(Node{{}, std::string(tag), std::string(text), {}, {}, false, -1});
-  Node& n = nodeAt(node_);
-  n.children.push_back(static_cast<int32_t>(nodes.size() - 1));
-  n.scrolledToEnd = false;
+  int32_t child = make(tag);
+  nodeAt(child).text = std::string(text);
+  append(Element(child));
 }
 
 int32_t Element::childCount() const { return static_cast<int32_t>(nodeAt(node_).children.size()); }
 
 void Element::removeFirstChild() {
-  Node& n = nodeAt(node_);
-  if (!n.children.empty()) n.children.erase(n.children.begin());
-  n.scrolledToEnd = false;
+  auto& children = nodeAt(node_).children;
+  if (!children.empty()) detach(children.front());
+  nodeAt(node_).scrolledToEnd = false;
 }
 
 void Element::removeChildren() {
-  Node& n = nodeAt(node_);
-  n.children.clear();
+  detachChildren(node_);
+  TreeNode& n = nodeAt(node_);
   n.text.clear();
   n.scrolledToEnd = false;
 }
 
 void Element::scrollToEnd() { nodeAt(node_).scrolledToEnd = true; }
+
+std::string Element::tag() const { return nodeAt(node_).tag; }
+
+void Element::append(Element child) {
+  if (child.contains(*this)) throw std::logic_error("an element cannot be placed inside itself");
+  detach(child.node());
+  nodeAt(child.node()).parent = node_;
+  nodeAt(node_).children.push_back(child.node());
+  nodeAt(node_).scrolledToEnd = false;
+}
+
+void Element::remove() { detach(node_); }
+
+std::optional<Element> Element::parent() const {
+  int32_t p = nodeAt(node_).parent;
+  if (p < 0) return std::nullopt;
+  return Element(p);
+}
+
+std::vector<Element> Element::children() const {
+  std::vector<Element> out;
+  for (int32_t c : nodeAt(node_).children) out.emplace_back(c);
+  return out;
+}
+
+bool Element::contains(Element other) const {
+  for (int32_t n = other.node(); n >= 0; n = nodeAt(n).parent)
+    if (n == node_) return true;
+  return false;
+}
+
+bool Element::connected() const { return sim::detail::connected(node_); }
 
 std::optional<std::string> Element::attribute(std::string_view name) const {
   const auto& attrs = nodeAt(node_).attributes;
@@ -129,18 +228,36 @@ void Element::removeClass(std::string_view name) {
 void Element::toggleClass(std::string_view name, bool on) { on ? addClass(name) : removeClass(name); }
 
 std::optional<Element> getElementById(std::string_view id) {
-  const auto& nodes = doc().nodes;
-  for (size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].id == id) return Element(static_cast<int32_t>(i));
+  for (int32_t n : sim::detail::documentOrder()) {
+    const auto& attrs = nodeAt(n).attributes;
+    auto it = attrs.find("id");
+    if (it != attrs.end() && it->second == id) return Element(n);
+  }
   return std::nullopt;
 }
 
 std::vector<Element> elementsWithAttribute(std::string_view name) {
   std::vector<Element> out;
-  const auto& nodes = doc().nodes;
-  for (size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].attributes.find(name) != nodes[i].attributes.end()) out.emplace_back(static_cast<int32_t>(i));
+  for (int32_t n : sim::detail::documentOrder())
+    if (nodeAt(n).attributes.find(name) != nodeAt(n).attributes.end()) out.emplace_back(n);
   return out;
+}
+
+Element createElement(std::string_view tag) { return Element(make(tag)); }
+
+Element documentBody() { return Element(doc().body); }
+
+void releaseElement(Element element) {
+  if (element.node() == doc().body) throw std::logic_error("the body cannot be released");
+  element.remove();
+  // The handles of the element and everything inside it go.
+  std::vector<int32_t> inside;
+  collect(element.node(), inside);
+  for (int32_t n : inside) {
+    sim::detail::dropListenersOf(n);
+    sim::detail::dropKeyListenersOf(n);
+    nodeAt(n).released = true;
+  }
 }
 
 std::string documentTitle() { return doc().title; }
@@ -155,24 +272,18 @@ std::optional<std::string> queryParameter(std::string_view name) {
 namespace sim {
 
 Element addElement(const std::string& id, const std::string& tag) {
-  auto& nodes = doc().nodes;
-  nodes.push_back(Node{id, tag, {}, {}, {}, false, -1});
-  return Element(static_cast<int32_t>(nodes.size() - 1));
+  return addChildElement(documentBody(), id, tag);
 }
 
 Element addChildElement(Element parent, const std::string& id, const std::string& tag) {
-  Element child = addElement(id, tag);
-  nodeAt(child.node()).parent = parent.node();
-  return child;
+  Element e = createElement(tag);
+  if (!id.empty()) e.setAttribute("id", id);
+  parent.append(e);
+  return e;
 }
 
-std::string tagOf(Element element) { return nodeAt(element.node()).tag; }
-
-std::optional<Element> parentOf(Element element) {
-  int32_t p = nodeAt(element.node()).parent;
-  if (p < 0) return std::nullopt;
-  return Element(p);
-}
+std::string tagOf(Element element) { return element.tag(); }
+std::optional<Element> parentOf(Element element) { return element.parent(); }
 
 std::vector<ChildView> childrenOf(Element element) {
   std::vector<ChildView> out;
@@ -182,11 +293,15 @@ std::vector<ChildView> childrenOf(Element element) {
 
 bool scrolledToEnd(Element element) { return nodeAt(element.node()).scrolledToEnd; }
 
-void setQueryParameter(const std::string& name, const std::string& value) { doc().query[name] = value; }
+int scrolledIntoView(Element element) { return nodeAt(element.node()).scrolledIntoView; }
 
-namespace detail {
-void resetDocument() { doc() = Document{}; }
-}  // namespace detail
+bool released(Element element) {
+  auto& nodes = doc().nodes;
+  auto i = static_cast<size_t>(element.node());
+  return i < nodes.size() && nodes[i].released;
+}
+
+void setQueryParameter(const std::string& name, const std::string& value) { doc().query[name] = value; }
 
 }  // namespace sim
 }  // namespace page

@@ -20,6 +20,8 @@ void resetAudio();
 void resetKeys();
 void resetBlur();
 void resetGamepads();
+void resetFocus();
+void resetElementEvents();
 void resetClipboard();
 void resetControls();
 void resetLayout();

@@ -1,21 +1,23 @@
 #include <emscripten/val.h>
 
+#include <functional>
 #include <vector>
 
 #include "page/document.h"
+#include "page/web/nodes.h"
 
 using emscripten::val;
 
 namespace page {
 namespace {
 
-// Element handles index this table of the page's nodes.
-std::vector<val>& nodes() {
-  static std::vector<val> n;
-  return n;
+val& el(int32_t n) { return web::nodeOf(Element(n)); }
+// The page's one document, looked up once.
+val& document() {
+  static val d = val::global("document");
+  return d;
 }
-
-val& el(int32_t n) { return nodes().at(static_cast<size_t>(n)); }
+bool present(const val& v) { return !v.isNull() && !v.isUndefined(); }
 
 std::string str(std::string_view s) { return std::string(s); }
 
@@ -45,31 +47,46 @@ void Element::toggleClass(std::string_view name, bool on) {
   el(node_)["classList"].call<bool>("toggle", str(name), on);
 }
 
-// The handle of a node, adding it to the table on first sight.
-static Element handleOf(const val& node) {
-  auto& table = nodes();
-  for (size_t i = 0; i < table.size(); ++i)
-    if (table[i].strictlyEquals(node)) return Element(static_cast<int32_t>(i));
-  table.push_back(node);
-  return Element(static_cast<int32_t>(table.size() - 1));
+std::optional<Element> getElementById(std::string_view id) {
+  val found = document().call<val>("getElementById", str(id));
+  if (!present(found)) return std::nullopt;
+  return web::elementOf(found);
 }
 
-std::optional<Element> getElementById(std::string_view id) {
-  val found = val::global("document").call<val>("getElementById", str(id));
-  if (found.isNull() || found.isUndefined()) return std::nullopt;
-  return handleOf(found);
+Element createElement(std::string_view tag) {
+  return web::adoptNode(document().call<val>("createElement", str(tag)));
+}
+
+Element documentBody() { return web::elementOf(document()["body"]); }
+
+void releaseElement(Element element) {
+  val node = el(element.node());
+  node.call<void>("remove");
+  // Every handle of the element and of what lies inside it goes.
+  std::vector<Element> inside{element};
+  val all = node.call<val>("querySelectorAll", std::string("*"));
+  int n = all["length"].as<int>();
+  for (int i = 0; i < n; ++i) {
+    val child = all.call<val>("item", i);
+    if (child["__ambervaultNode"].isNumber()) inside.push_back(web::elementOf(child));
+  }
+  for (Element e : inside) {
+    web::dropListenersOf(e);
+    web::dropKeyListenersOf(e);
+    web::forgetNode(e);
+  }
 }
 
 std::vector<Element> elementsWithAttribute(std::string_view name) {
   std::vector<Element> out;
-  val found = val::global("document").call<val>("querySelectorAll", "[" + str(name) + "]");
+  val found = document().call<val>("querySelectorAll", "[" + str(name) + "]");
   int n = found["length"].as<int>();
-  for (int i = 0; i < n; ++i) out.push_back(handleOf(found.call<val>("item", i)));
+  for (int i = 0; i < n; ++i) out.push_back(web::elementOf(found.call<val>("item", i)));
   return out;
 }
 
-std::string documentTitle() { return val::global("document")["title"].as<std::string>(); }
-void setDocumentTitle(std::string_view title) { val::global("document").set("title", str(title)); }
+std::string documentTitle() { return document()["title"].as<std::string>(); }
+void setDocumentTitle(std::string_view title) { document().set("title", str(title)); }
 
 std::optional<std::string> queryParameter(std::string_view name) {
   val params = val::global("URLSearchParams").new_(val::global("location")["search"]);
@@ -83,7 +100,7 @@ std::optional<std::string> queryParameter(std::string_view name) {
 namespace page {
 
 void Element::appendTextChild(std::string_view tag, std::string_view text) {
-  val child = val::global("document").call<val>("createElement", str(tag));
+  val child = document().call<val>("createElement", str(tag));
   child.set("textContent", str(text));
   el(node_).call<void>("appendChild", child);
 }
@@ -98,5 +115,29 @@ void Element::removeFirstChild() {
 void Element::removeChildren() { el(node_).set("textContent", std::string()); }
 
 void Element::scrollToEnd() { el(node_).set("scrollTop", el(node_)["scrollHeight"]); }
+
+std::string Element::tag() const { return el(node_)["localName"].as<std::string>(); }
+
+void Element::append(Element child) { el(node_).call<void>("appendChild", el(child.node())); }
+
+void Element::remove() { el(node_).call<void>("remove"); }
+
+std::optional<Element> Element::parent() const {
+  val p = el(node_)["parentElement"];
+  if (!present(p)) return std::nullopt;
+  return web::elementOf(p);
+}
+
+std::vector<Element> Element::children() const {
+  std::vector<Element> out;
+  val list = el(node_)["children"];
+  int n = list["length"].as<int>();
+  for (int i = 0; i < n; ++i) out.push_back(web::elementOf(list.call<val>("item", i)));
+  return out;
+}
+
+bool Element::contains(Element other) const { return el(node_).call<bool>("contains", el(other.node())); }
+
+bool Element::connected() const { return el(node_)["isConnected"].as<bool>(); }
 
 }  // namespace page

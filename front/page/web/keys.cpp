@@ -3,6 +3,7 @@
 #include <map>
 
 #include "page/keys.h"
+#include "page/web/nodes.h"
 #include "page/web/trampoline.h"
 
 using emscripten::val;
@@ -14,6 +15,7 @@ struct Registration {
   std::string type;
   bool capture;
   val js;
+  std::optional<Element> element;  // an element's listener; nothing for the window's
 };
 
 std::map<KeyListenerId, Registration>& registrations() {
@@ -53,11 +55,13 @@ KeyEvent read(const val& event) {
         "input, select, textarea, a, button, [contenteditable]:not([contenteditable=\"false\"])";
     e.target = kindOf(target.call<val>("closest", kinds));
     e.inGameUi = present(target.call<val>("closest", std::string("[data-game-ui]")));
+    e.element = web::elementOf(target);
   }
   return e;
 }
 
-KeyListenerId add(const std::string& type, KeyPhase phase, KeyListener listener) {
+KeyListenerId add(const std::string& type, KeyPhase phase, KeyListener listener,
+                  std::optional<Element> element = std::nullopt) {
   int32_t id = web::addCallback(
       [listener = std::move(listener)](val event) {
         KeyEvent e = read(event);
@@ -70,9 +74,15 @@ KeyListenerId add(const std::string& type, KeyPhase phase, KeyListener listener)
       false);
   bool capture = phase == KeyPhase::Capture;
   val js = web::jsCallback(id);
-  val::global("window").call<void>("addEventListener", type, js, capture);
-  registrations().emplace(id, Registration{type, capture, js});
+  val target = element ? web::nodeOf(*element) : val::global("window");
+  target.call<void>("addEventListener", type, js, capture);
+  registrations().emplace(id, Registration{type, capture, js, element});
   return id;
+}
+
+void unlisten(const Registration& r) {
+  val target = r.element ? web::nodeOf(*r.element) : val::global("window");
+  target.call<void>("removeEventListener", r.type, r.js, r.capture);
 }
 
 }  // namespace
@@ -83,12 +93,44 @@ KeyListenerId addKeyDownListener(KeyPhase phase, KeyListener listener) {
 
 KeyListenerId addKeyUpListener(KeyPhase phase, KeyListener listener) { return add("keyup", phase, std::move(listener)); }
 
+KeyListenerId addElementKeyDownListener(Element element, KeyListener listener) {
+  return add("keydown", KeyPhase::Bubble, std::move(listener), element);
+}
+
 void removeKeyListener(KeyListenerId id) {
   auto it = registrations().find(id);
   if (it == registrations().end()) return;
-  val::global("window").call<void>("removeEventListener", it->second.type, it->second.js, it->second.capture);
+  unlisten(it->second);
   web::removeCallback(id);
   registrations().erase(it);
 }
+
+void dispatchKeyDown(Element target, const KeyEvent& event) {
+  val init = val::object();
+  init.set("code", event.code);
+  init.set("key", event.key);
+  init.set("shiftKey", event.shift);
+  init.set("ctrlKey", event.ctrl);
+  init.set("altKey", event.alt);
+  init.set("metaKey", event.meta);
+  init.set("bubbles", true);
+  init.set("cancelable", true);
+  web::nodeOf(target).call<bool>("dispatchEvent", val::global("KeyboardEvent").new_(std::string("keydown"), init));
+}
+
+namespace web {
+void dropKeyListenersOf(Element element) {
+  auto& all = registrations();
+  for (auto it = all.begin(); it != all.end();) {
+    if (it->second.element == element) {
+      unlisten(it->second);
+      removeCallback(it->first);
+      it = all.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+}  // namespace web
 
 }  // namespace page

@@ -1,0 +1,132 @@
+#pragma once
+// The saved fields of an actor, by their stored names (part of the save
+// format: spellings and underscores stay as they are). Derived values such
+// as name and mass are not fields.
+#include "actors/actor.h"
+
+namespace actors {
+
+template <typename Visitor, typename Self>
+void Actor::fields(Visitor& v, Self& self) {
+  v("id", self.id);
+  v("named", self.named);
+  v("firstName_", self.firstName_);
+  v("lastName", self.lastName);
+  v("callingName", self.callingName);
+  v("nameType", self.nameType);
+  v("gender", self.gender);
+  v("voiceSet", self.voiceSet);
+  v("birthDay", self.birthDay);
+  v("crime", self.crime);
+  v("combatName", self.combatName);
+  v("fame", self.fame);
+  v("strength_", self.strength_);
+  v("currentStrength", self.currentStrength);
+  v("coordination_", self.coordination_);
+  v("currentCoordination", self.currentCoordination);
+  v("intelligence_", self.intelligence_);
+  v("currentIntelligence", self.currentIntelligence);
+  v("creativity_", self.creativity_);
+  v("currentCreativity", self.currentCreativity);
+  v("fitness_", self.fitness_);
+  v("currentFitness", self.currentFitness);
+  v("speed_", self.speed_);
+  v("currentSpeed", self.currentSpeed);
+  v("morality_", self.morality_);
+  v("currentMorality", self.currentMorality);
+  v("fortune", self.fortune);
+  v("currentFortune", self.currentFortune);
+  v("mass_", self.mass_);
+  v("currentMass_", self.currentMass_);
+  v("size_", self.size_);
+  v("currentSize", self.currentSize);
+  v("body", self.body);
+  v("bodyWeapons", self.bodyWeapons);
+  v("selectedPart", self.selectedPart);
+  v("balance", self.balance);
+  v("balanceMax", self.balanceMax);
+  v("balanceTreshold", self.balanceTreshold);
+  v("coord", self.coord);
+  v("maxCoord", self.maxCoord);
+  v("canStand", self.canStand);
+  v("canFly", self.canFly);
+  v("flying", self.flying);
+  v("canBleed", self.canBleed);
+  v("canFeel", self.canFeel);
+  v("canFall", self.canFall);
+  v("bodyPosition", self.bodyPosition);
+  v("hp", self.hp);
+  v("maxHP", self.maxHP);
+  v("threshold", self.threshold);
+  v("mp", self.mp);
+  v("maxMP", self.maxMP);
+  v("abilityPoints", self.abilityPoints);
+  v("abilityPointsMax", self.abilityPointsMax);
+  v("turnsElapsedSinceLastAbilityPoint", self.turnsElapsedSinceLastAbilityPoint);
+  v("level", self.level);
+  v("experienceLevel", self.experienceLevel);
+  v("experience", self.experience);
+  v("experiencePenalty", self.experiencePenalty);
+  v("skillPoints", self.skillPoints);
+  v("canChooseSecondJob", self.canChooseSecondJob);
+  v("gainsExperience", self.gainsExperience);
+  v("race", self.race);
+  v("job", self.job);
+  v("synthetic", self.synthetic);
+  v("hasBones", self.hasBones);
+  v("challenge", self.challenge);
+  v("groupType", self.groupType);
+  v("allies", self.allies);
+  v("baseDangerLevel", self.baseDangerLevel);
+  v("dangerLevel", self.dangerLevel);
+  v("specialTreasureDrops", self.specialTreasureDrops);
+  v("resistances", self.resistances);
+  v("sounds", self.sounds);
+  v("undead", self.undead);
+  v("gold", self.gold);
+  v("stance", self.stance);
+  v("battleRow_", self.battleRow_);
+  v("turnCount", self.turnCount);
+  v("ready", self.ready);
+  v("itemToThrow", self.itemToThrow);
+  v("chosenAmmo", self.chosenAmmo);
+  v("selectedSpell", self.selectedSpell);
+  v("selectedAbility", self.selectedAbility);
+  v("spells", self.spells);
+  v("ai", self.ai);
+  v("aiOnly", self.aiOnly);
+  v("forcedAI", self.forcedAI);
+  v("fightsAlone", self.fightsAlone);
+  v("turned", self.turned);
+  v("controlledBy", self.controlledBy);
+  v("isPlayerCharacter_", self.isPlayerCharacter_);
+  v("inUse", self.inUse);
+  v("majorEncounter", self.majorEncounter);
+  v("location", self.location);
+  v("summonedBy", self.summonedBy);
+  v("summonedAllies", self.summonedAllies);
+  v("maxAnimalSummons", self.maxAnimalSummons);
+  v("maxUndeadSummons", self.maxUndeadSummons);
+  v("isClone", self.isClone);
+  v("isPhantom", self.isPhantom);
+  v("reincarnated", self.reincarnated);
+  v("raisedFromParty", self.raisedFromParty);
+  v("dead", self.dead);
+  v("killed", self.killed);
+  v("deathDetails", self.deathDetails);
+  v("depthDamage", self.depthDamage);
+  v("threat", self.threat);
+  v("carries", self.carries);
+  v("overLevel", self.overLevel);
+  v("affixes", self.affixes);
+  v("affixTells", self.affixTells);
+  v("pendingAffixes", self.pendingAffixes);
+  v("boons", self.boons);
+  v("boonLevelHp", self.boonLevelHp);
+  v("boonLevelMp", self.boonLevelMp);
+  v("playerPicksBoons", self.playerPicksBoons);
+  v("record", self.record);
+  v("inv", self.inv);
+}
+
+}  // namespace actors

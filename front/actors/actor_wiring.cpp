@@ -1,0 +1,28 @@
+#include "actors/actor_wiring.h"
+
+#include "actors/ability_classes.h"
+#include "actors/actor_deps.h"
+#include "actors/body_plans.h"
+#include "actors/loader_tables.h"
+#include "actors/monster_template.h"
+#include "content/calendar.h"
+
+namespace actors {
+
+void loadActorTables() {
+  bodyPlans();
+  abilityClassForId();
+  resetLoaderTables();
+  loadJobs();
+  loadRaceSkills();
+  loadRaceAbilities();
+  loadAbilitiesFromDatabase();
+}
+
+void wireActorDeps() {
+  ActorDeps& deps = actorDeps();
+  deps.monsterTemplate.set([](MonsterType type) { return monsterTemplate(type); });
+  deps.today.set([] { return std::optional<core::GameDate>(core::Calendar::today()); });
+}
+
+}  // namespace actors

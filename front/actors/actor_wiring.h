@@ -1,0 +1,15 @@
+#pragma once
+// What the game does for the actor module when it starts: build the
+// per-species tables from the database (and read the body plans and the
+// ability classes), and fill the late-bound entries that the actor module
+// itself can answer.
+namespace actors {
+
+// resetLoaderTables, loadJobs, loadRaceSkills, loadRaceAbilities,
+// loadAbilitiesFromDatabase, in that order. Data that does not read throws.
+void loadActorTables();
+// Fills actorDeps' monsterTemplate (the species templates) and today (the
+// game calendar's date).
+void wireActorDeps();
+
+}  // namespace actors

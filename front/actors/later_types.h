@@ -1,0 +1,34 @@
+#pragma once
+// Types that actors hold but that other subsystems define: items and the
+// inventory, natural weapons, conditions and the spell tracker, the death
+// record, the party, battles and floors. Actors keep them behind pointers
+// (owned: std::shared_ptr; back-links: std::weak_ptr), so these
+// declarations are all the actor code needs of them.
+namespace items {
+class Item;
+class Inventory;
+class BodyWeapon;
+class ItemMaker;
+class Craftsman;
+}  // namespace items
+
+namespace magic {
+class ConditionMold;
+class SpellTracker;
+}  // namespace magic
+
+namespace combat {
+class Encounter;
+}  // namespace combat
+
+namespace dungeon {
+class Dungeon;
+class UnlockedList;
+class MajorEncounter;
+}  // namespace dungeon
+
+namespace actors {
+class Player;
+class DeathCondition;
+struct RaisedFromParty;
+}  // namespace actors
