@@ -1,14 +1,13 @@
 #pragma once
 // The boot's call sites into subsystems that are not built yet, each an
 // empty seam until its subsystem fills it (see game/seam.h; they are on the
-// list of unfilled seams): the picture, the game interface, the modal
-// stack, the music player and touch play.
+// list of unfilled seams): the picture, the game interface, the music
+// player and touch play.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "game/seam.h"
-#include "input/input_state.h"
 #include "speech/history.h"
 #include "ui/dungeon_picture.h"
 
@@ -51,15 +50,6 @@ struct BootSlots {
                                                                                      "createGameInterface"};
   game::Seam<void()> renderInterface{registry, "renderInterface"};
   game::Seam<void()> disposeInterface{registry, "disposeInterface"};
-
-  // The modal stack: the input it switches off while a modal is open, a pad
-  // token offered to the topmost modal (true when it took it), and whether
-  // that modal captures raw keys. (Whether one is open the game asks.)
-  game::Seam<void(input::InputState& input)> bindModalInput{registry, "bindModalInput"};
-  game::Seam<bool(std::string token)> deliverToModal{registry, "deliverToModal"};
-  game::Seam<bool()> modalCapturing{registry, "modalCapturing"};
-  // Home or End in the active menu, in direct play: its first or last row.
-  game::Seam<void(bool last)> selectMenuEdge{registry, "selectMenuEdge"};
 
   // The music player.
   game::Seam<bool()> musicPlaying{registry, "musicPlaying"};

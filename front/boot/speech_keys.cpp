@@ -2,10 +2,10 @@
 
 #include "audio/sound_engine.h"
 #include "boot/boot.h"
-#include "boot/boot_slots.h"
 #include "input/action_catalogue.h"
 #include "input/key_names.h"
 #include "input/keymap.h"
+#include "menus/modal_stack.h"
 #include "page/keys.h"
 #include "speech/speech_manager.h"
 
@@ -31,24 +31,25 @@ void directPlayKeys(const page::KeyEvent& e, page::KeyDecision& d) {
   speech::SpeechManager& m = speech::speechManager();
   game::Game* g = runningGame();
   if (!g || !m.directPlay()) return;
-  if (isControl(e) && m.usingVoiceOver() && !bootSlots().modalCapturing()) {
+  if (isControl(e) && m.usingVoiceOver() && !menus::activeModalCapturing()) {
     d.stopImmediatePropagation = true;
     return;
   }
-  if (g->modalOpen()) return;
+  if (menus::modalOpen()) return;
   if (e.meta) {
     d.stopImmediatePropagation = true;
     return;
   }
-  if ((e.code == "Home" || e.code == "End") && g->activeMenuView().open) {
+  if ((e.code == "Home" || e.code == "End") && g->menuOpen()) {
     take(d);
-    bootSlots().selectMenuEdge(e.code == "End");
+    int32_t rows = static_cast<int32_t>(g->activeMenu()->items.size());
+    g->menuDriver.select(e.code == "End" ? rows - 1 : 0);
   }
 }
 
 void skipKey(const page::KeyEvent& e, page::KeyDecision& d) {
   game::Game* g = runningGame();
-  if (!g || e.repeat || bootSlots().modalCapturing()) return;
+  if (!g || e.repeat || menus::activeModalCapturing()) return;
   speech::SpeechManager& m = speech::speechManager();
   bool counts;
   bool lone = isControl(e) && !e.alt && !e.shift && !e.meta;
@@ -82,7 +83,7 @@ void historyKeys(const page::KeyEvent& e, page::KeyDecision& d) {
     default:
       break;
   }
-  if (g->modalOpen()) return;
+  if (menus::modalOpen()) return;
   std::optional<std::string> name = input::keyNameOf(e);
   const speech::HistoryAction* a =
       historyAction(*g, name ? std::optional<std::string_view>(*name) : std::nullopt, heldBy(e));
@@ -114,16 +115,16 @@ void removeSpeechKeys(Page& p) {
 bool padSink(const std::string& token) {
   game::Game* g = runningGame();
   if (!g) return false;
-  if (!bootSlots().modalCapturing() && g->keymap->matchesEvent(kSkip, token, {}) &&
+  if (!menus::activeModalCapturing() && g->keymap->matchesEvent(kSkip, token, {}) &&
       speech::speechManager().skipCurrent())
     return true;
-  if (!g->modalOpen()) {
+  if (!menus::modalOpen()) {
     if (const speech::HistoryAction* a = historyAction(*g, token, {})) {
       stepHistory(a->step);
       return true;
     }
   }
-  return bootSlots().deliverToModal(token);
+  return menus::deliverToModal(token);
 }
 
 }  // namespace boot

@@ -13,6 +13,7 @@
 #include "game/engine_wiring.h"
 #include "input/controller_style.h"
 #include "input/gamepad_poller.h"
+#include "menus/modal_stack.h"
 #include "page/console.h"
 #include "page/controls.h"
 #include "page/document.h"
@@ -112,6 +113,7 @@ void onGameExit() {
   page::cancelAnimationFrame(p.repaintFrame);
   bootSlots().stopMusic();
   removeSpeechKeys(p);
+  menus::bindModalInput(nullptr);
   if (p.input) p.input->dispose();
   bootSlots().disposeInterface();
   // The game and its input are let go once the exit's own calls are done.
@@ -163,7 +165,7 @@ core::Task<void> startGame() {
   // 7.
   p.input = std::make_unique<input::InputState>();
   p.input->attach();
-  bootSlots().bindModalInput(*p.input);
+  menus::bindModalInput(p.input.get());
   co_await p.touchBridgeReady;
   // 8.
   p.currentGame = std::make_shared<game::Game>(*p.input);

@@ -1,6 +1,5 @@
 #include "boot/touch_bridge.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,9 @@
 #include "boot/speech_keys.h"
 #include "core/flow.h"
 #include "core/host_command.h"
-#include "game/constants.h"
+#include "game/dialog_place.h"
+#include "menus/modal_stack.h"
+#include "menus/navigation.h"
 #include "page/console.h"
 #include "page/controls.h"
 #include "page/document.h"
@@ -96,6 +97,7 @@ void refreshTouchAccess(Page& p) {
   bool gestures = gesturesOn(p);
   bootSlots().setTouchPlayOn(gestures);
   saves::setTouchPlay(gestures);
+  game::publishDialogPlace();
   bool inert = p.touchExploring && gestures;
   if (auto app = page::getElementById("app")) {
     if (inert) {
@@ -152,15 +154,14 @@ void routeGesture(const std::string& gesture) {
   std::shared_ptr<game::Game> g = p.currentGame;
   if (!g) return;
   std::optional<std::string> token = bootSlots().gesturePadToken(gesture);
-  if (token && bootSlots().deliverToModal(*token)) return;
-  if (g->modalOpen()) return;
-  game::ActiveMenuView menu = g->activeMenuView();
+  if (token && menus::deliverToModal(*token)) return;
+  if (menus::modalOpen()) return;
+  const menus::Menu& menu = *g->activeMenu();
   GestureContext context;
-  context.inMenu = menu.open;
+  context.inMenu = menu.active;
   context.menuHasCategories = menu.hasCategories;
-  context.targeting = menu.open && std::find(game::TARGET_MENU_TYPES.begin(), game::TARGET_MENU_TYPES.end(),
-                                             menu.type) != game::TARGET_MENU_TYPES.end();
-  context.exploring = g->gameActive && !g->playingIntro && !menu.open;
+  context.targeting = menus::isTargetMenu(menu);
+  context.exploring = g->gameActive && !g->playingIntro && !menu.active;
   context.scrollSwipes = saves::viewFlags().scrollSwipes;
   GestureMeaning meaning = bootSlots().gestureAction(gesture, context);
   if (meaning.history) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boot/boot.h"
+#include "game/dialog_place.h"
 #include "page/controls.h"
 #include "page/document.h"
 #include "page/layout.h"
@@ -62,6 +63,7 @@ void bindViewFlags(Page& p) {
     });
   }
   saves::onViewFlagsChange([bp](const saves::ViewFlags&) {
+    game::publishDialogPlace();
     applyViewFlags(*bp);
     fitDungeonView(*bp);
   });

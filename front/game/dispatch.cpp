@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/sound_engine.h"
 #include "game/game.h"
+#include "menus/modal_stack.h"
+#include "menus/navigation.h"
 #include "saves/preferences.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
@@ -34,7 +35,7 @@ DispatchEntry entry(std::string_view name, std::vector<std::string_view> actions
 
 // A key pressed that is not one of those that keep auto-travel going.
 bool stopsTravel(Game& g) {
-  if (!notIntro(g) || !g.autoTravelActive()) return false;
+  if (!notIntro(g) || !g.traveller->active()) return false;
   const auto& keys = g.input.pressedKeys();
   return std::any_of(keys.begin(), keys.end(), [](const std::string& k) {
     return std::find(TRAVEL_KEEPING_KEYS.begin(), TRAVEL_KEEPING_KEYS.end(), k) == TRAVEL_KEEPING_KEYS.end();
@@ -63,9 +64,8 @@ bool comparable(MenuType type) {
 std::vector<DispatchEntry> defaultDispatch() {
   std::vector<DispatchEntry> t;
   // Any key but a modifier stops auto-travel.
-  t.push_back(entry("stopAutoTravel", {}, stopsTravel, [](Game& g) {
-    g.stopAutoTravel();
-    g.say("explore.travel.stopped");
+  t.push_back(entry("stopTravel", {}, stopsTravel, [](Game& g) {
+    g.traveller->stop("explore.travel.stopped");
     return go();
   }));
 
@@ -80,7 +80,7 @@ std::vector<DispatchEntry> defaultDispatch() {
     t.push_back(entry(
         "moveKey", {action}, notIntro,
         [d](Game& g) {
-          g.moveKey(d);
+          menus::moveKey(g.menuContext(), d);
           return go();
         },
         ActionKind::Repeat));
@@ -88,21 +88,21 @@ std::vector<DispatchEntry> defaultDispatch() {
   t.push_back(entry(
       "escapeKey", {"system.back"}, notIntro,
       [](Game& g) {
-        g.escapeKey();
+        menus::escapeKey(g.menuContext());
         return go();
       },
       ActionKind::Repeat));
   t.push_back(entry(
       "tabKey", {"menu.nextCategory"}, notIntro,
       [](Game& g) {
-        g.tabKey(false);
+        menus::tabKey(g.menuContext(), false);
         return go();
       },
       ActionKind::Repeat));
   t.push_back(entry(
       "tabKey", {"menu.previousCategory"}, notIntro,
       [](Game& g) {
-        g.tabKey(true);
+        menus::tabKey(g.menuContext(), true);
         return go();
       },
       ActionKind::Repeat));
@@ -147,11 +147,11 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
   t.push_back(entry("featureMenu", {"explore.interact"}, runInputOk, [](Game& g) {
-    if (!g.activeMenuView().open && !g.battleActive() && !g.featureMenu()) g.say("explore.feature.nothingToUse");
+    if (!g.menuOpen() && !g.battleActive() && !g.featureMenu()) g.say("explore.feature.nothingToUse");
     return go();
   }));
   t.push_back(entry("townPortal", {"explore.townPortal"}, runActive, [](Game& g) {
-    bool menu = g.activeMenuView().open;
+    bool menu = g.menuOpen();
     if (g.inputOk() && !g.battleActive() && !menu && (g.ownsTownPortal() || DEBUG_BUILD)) {
       blocking(g, &Game::townPortal);
     } else if (!menu && g.inVelmound()) {
@@ -203,8 +203,8 @@ std::vector<DispatchEntry> defaultDispatch() {
       g.say("explore.stairs.noneDown");
       return Pass::End;
     }
-    if (g.pressed("explore.travelDown") && !g.activeMenuView().open) {
-      g.travelToStair(true);
+    if (g.pressed("explore.travelDown") && !g.menuOpen()) {
+      g.traveller->travelToDownstair();
       return Pass::End;
     }
     g.doDownstair(false);
@@ -220,8 +220,8 @@ std::vector<DispatchEntry> defaultDispatch() {
       g.say("explore.stairs.oublietteNoWayUp");
       return Pass::End;
     }
-    if (g.pressed("explore.travelUp") && !g.activeMenuView().open) {
-      g.travelToStair(false);
+    if (g.pressed("explore.travelUp") && !g.menuOpen()) {
+      g.traveller->travelToUpstair();
       return Pass::End;
     }
     g.doUpstair(false);
@@ -236,8 +236,7 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
   t.push_back(entry("doDrop", {"menu.drop"}, runInputOk, [](Game& g) {
-    ActiveMenuView menu = g.activeMenuView();
-    bool inventory = menu.open && menu.type == MenuType::Inventory;
+    bool inventory = g.menuOpen() && g.activeMenu()->type == MenuType::Inventory;
     if (g.battleActive() && !inventory) {
       g.defend();
     } else if (inventory) {
@@ -246,7 +245,7 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
   t.push_back(entry("questList", {"explore.quests"}, runInputOk, [](Game& g) {
-    if (g.activeMenuView().open) return Pass::End;
+    if (g.menuOpen()) return Pass::End;
     g.questList();
     return go();
   }));
@@ -260,7 +259,7 @@ std::vector<DispatchEntry> defaultDispatch() {
   t.push_back(entry("inventoryMenu", {"explore.inventory"}, runInputOk, [](Game& g) {
     if (g.battleActive()) {
       g.battleInventory();
-    } else if (!g.activeMenuView().open) {
+    } else if (!g.menuOpen()) {
       g.inventoryMenu();
     }
     return go();
@@ -268,7 +267,7 @@ std::vector<DispatchEntry> defaultDispatch() {
   t.push_back(entry("equipmentMenu", {"explore.equipment"}, runInputOk, [](Game& g) {
     if (g.battleActive()) {
       g.battleEquip();
-    } else if (g.activeMenuView().open) {
+    } else if (g.menuOpen()) {
       if (g.wearMenuApplies()) g.wearMenu();
     } else {
       g.equipmentMenu();
@@ -277,8 +276,7 @@ std::vector<DispatchEntry> defaultDispatch() {
   }));
   // Examining works at the title too, on the open menu's row.
   t.push_back(entry("examine", {"menu.examine"}, inputOkGate, [](Game& g) {
-    bool menu = g.activeMenuView().open;
-    if (menu) {
+    if (g.menuOpen()) {
       g.examineSelection();
     } else if (g.gameActive) {
       g.describeHere();
@@ -286,7 +284,7 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
   t.push_back(entry("secretSearch", {"explore.search"}, runInputOk, [](Game& g) {
-    if (g.activeMenuView().open) return Pass::End;
+    if (g.menuOpen()) return Pass::End;
     g.secretSearch();
     return go();
   }));
@@ -299,8 +297,7 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
   t.push_back(entry("compare", {"menu.compare"}, runInputOk, [](Game& g) {
-    ActiveMenuView menu = g.activeMenuView();
-    if (menu.open && comparable(menu.type)) {
+    if (g.menuOpen() && comparable(g.activeMenu()->type)) {
       g.compareMenu();
     } else if (g.battleActive()) {
       g.throwAction();
@@ -318,17 +315,13 @@ std::vector<DispatchEntry> defaultDispatch() {
     return go();
   }));
 
-  // Selecting in the active menu.
-  t.push_back(entry("doMenus", {"system.select"}, notIntro, [](Game& g) {
-    if (g.inputDisabled || g.modalOpen()) return Pass::End;
-    if (g.menuState != MenuState::InDropMode) speech::speechManager().cancel();
-    ActiveMenuView menu = g.activeMenuView();
-    if (menu.open && menu.waiting) return Pass::End;
-    if (menu.open) {
-      audio::soundEngine().play("MenuSelectMinor");
-      g.doMenus();
-    }
-    return go();
+  // Selecting in the active menu; a menu that holds its selection holds
+  // the rest of the pass too.
+  t.push_back(entry("selectKey", {"system.select"}, notIntro, [](Game& g) {
+    if (g.inputDisabled || menus::modalOpen()) return Pass::End;
+    bool waiting = g.menuOpen() && g.activeMenu()->wait;
+    menus::selectKey(g.menuContext());
+    return waiting ? Pass::End : go();
   }));
   t.push_back(entry("skillPointKey", {"explore.skillPointUp"}, notIntro, [](Game& g) {
     g.skillPointKey(true);
@@ -346,7 +339,7 @@ std::vector<DispatchEntry> defaultDispatch() {
                         g.doDownstair(true);
                       } else if (g.pressed("testing.floorUp")) {
                         g.doUpstair(true);
-                      } else if (!g.activeMenuView().open) {
+                      } else if (!g.menuOpen()) {
                         g.travelMenu();
                       }
                       return go();
@@ -355,7 +348,7 @@ std::vector<DispatchEntry> defaultDispatch() {
       "repeatKey", {"menu.repeatSelection"},
       [](Game& g) { return notIntro(g) && !g.pressed("speech.modeSynth") && !g.pressed("speech.modeScreenReader"); },
       [](Game& g) {
-        g.repeatKey();
+        menus::repeatKey(g.menuContext());
         return go();
       }));
   t.push_back(entry("doRest", {"explore.rest"}, inputOkGate, [](Game& g) {
@@ -363,13 +356,13 @@ std::vector<DispatchEntry> defaultDispatch() {
       g.retreat();
       return go();
     }
-    if (g.activeMenuView().open) return Pass::End;
+    if (g.menuOpen()) return Pass::End;
     blocking(g, &Game::doRest);
     return go();
   }));
   // Last: the active menu is spoken when it changed.
   t.push_back(entry("speakIfChanged", {}, notIntro, [](Game& g) {
-    g.speakIfChanged();
+    g.menuDriver.speakIfChanged();
     return go();
   }));
   return t;

@@ -4,12 +4,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "actors/actor_wiring.h"
 #include "audio/sound_engine.h"
 #include "game/busy_delay.h"
+#include "game/dialog_place.h"
 #include "game/engine_wiring.h"
+#include "game/game_menus.h"
+#include "game/game_travel.h"
 #include "input/chord.h"
 #include "input/keymap_presets.h"
 #include "input/pad_profile.h"
+#include "menus/modal_stack.h"
 #include "page/clock.h"
 #include "page/console.h"
 #include "page/document.h"
@@ -48,6 +53,9 @@ std::string trimmed(std::string_view s) {
 }  // namespace
 
 Game::Game(input::InputState& in, GameOptions options) : input(in) {
+  menuContext_ = menuContextOf(*this);
+  travelGame = travelGameOf(*this);
+  traveller = std::make_unique<dungeon::Traveller>(*travelGame);
   // Construction, in its order.
   engineWiring();
   wireGameTables();
@@ -77,7 +85,9 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   buildGameMedia();
   takeSharedEncounter();
   listenToSpellTracker();
-  loadDatabaseTables();
+  actors::loadActorTables();
+  loadMaterials();
+  publishDialogPlace();
   dispatch = defaultDispatch();
 }
 
@@ -161,10 +171,9 @@ void Game::updateInner(double stepMs) {
     bossBroadcasts();
     battleMenuHandOff();
     arrival();
-    travellerUpdate();
+    traveller->update(stepMs);
     if (!inputDisabled) ambientSounds();
-    if (inOubliette() && !battleActive() && !activeMenuView().open && !inputDisabled && !autoTravelActive())
-      oublietteOffers();
+    if (inOubliette() && !battleActive() && !menuOpen() && !inputDisabled && !traveller->active()) oublietteOffers();
   }
   // 7.
   runDispatch(*this, dispatch);
@@ -230,7 +239,12 @@ void Game::replayIntroduction() {
   }
 }
 
-bool Game::inputOk() { return !inputDisabled && !modalOpen() && !gameEnded; }
+bool Game::inputOk() { return !inputDisabled && !menus::modalOpen() && !gameEnded; }
+
+void Game::setActiveMenu(std::shared_ptr<menus::Menu> menu) {
+  menuDriver.active = menu;
+  engineState().activeMenu = std::move(menu);
+}
 
 void Game::setSpeakMode(std::string_view mode) {
   speech::speechManager().settings.mode = speech::speechModeFromName(mode);
@@ -242,8 +256,8 @@ void Game::setSpeakMode(std::string_view mode) {
 }
 
 void Game::refreshSpeechItem() {
-  ActiveMenuView menu = activeMenuView();
-  if (!menu.open) return;
+  menus::Menu& menu = *menuDriver.active;
+  if (!menu.active) return;
   int32_t id;
   if (menu.type == MenuType::Main) {
     id = MAIN_MENU_SPEECH_ITEM;
@@ -254,8 +268,10 @@ void Game::refreshSpeechItem() {
   }
   bool synth = speech::speechManager().settings.mode == speech::SpeechMode::Synth;
   std::string output = text::text(synth ? "prefs.speech.engines.synth" : "prefs.speech.engines.screenReader");
-  relabelItem(id, text::text(speech::speechManager().directPlay() ? "game.speech.current" : "game.speech.item",
-                             {{"output", output}}));
+  std::string label = text::text(speech::speechManager().directPlay() ? "game.speech.current" : "game.speech.item",
+                                 {{"output", output}});
+  for (menus::MenuItem& item : menu.items)
+    if (item.id == id) item.name = label;
 }
 
 core::Task<void> Game::runDialog(std::function<core::Task<void>(Game&)> dialog, bool preferencesScreen) {
@@ -337,7 +353,8 @@ void Game::exit() {
 
 GameContext Game::gameContext() { return GameContext(*this); }
 
-std::shared_ptr<menus::Menu> GameContext::activeMenu() const { return engineState().activeMenu; }
+std::shared_ptr<menus::Menu> GameContext::activeMenu() const { return game_->activeMenu(); }
+void GameContext::setActiveMenu(std::shared_ptr<menus::Menu> menu) const { game_->setActiveMenu(std::move(menu)); }
 double GameContext::autoSaveRate() const { return game_->preferences.autoSaveRate(); }
 core::Task<void> GameContext::doAutoSave() const { return game_->doAutoSave(); }
 void GameContext::endGame() const { game_->startFlow(game_->endGame()); }

@@ -24,6 +24,9 @@
 #include "input/actions.h"
 #include "input/input_state.h"
 #include "input/keymap.h"
+#include "dungeon/traveller.h"
+#include "menus/menu_context.h"
+#include "menus/menu_driver.h"
 #include "saves/preferences.h"
 #include "text/params.h"
 
@@ -86,6 +89,17 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   bool pressed(std::string_view action) const;
   bool repeat(std::string_view action) const;
 
+  // The active menu (the driver's), and making one active, which the
+  // modules that read the active menu see too.
+  const std::shared_ptr<menus::Menu>& activeMenu() const { return menuDriver.active; }
+  void setActiveMenu(std::shared_ptr<menus::Menu> menu);
+  // The active menu is open.
+  bool menuOpen() const { return menuDriver.active->active; }
+  // Marks the active menu to be spoken again.
+  void markMenuChanged() { menuDriver.active->changed = true; }
+  // The game as the navigation rules of the menus see it.
+  menus::MenuContext& menuContext() { return *menuContext_; }
+
   bool inOubliette() { return playerMode() == GameMode::Oubliette; }
   bool inVelmound() { return playerMode() == GameMode::Velmound; }
   // A fresh live view for the combat and dungeon code.
@@ -116,6 +130,7 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   input::InputState& input;
   std::unique_ptr<input::Keymap> keymap;
   std::unique_ptr<input::Actions> actions;
+  menus::MenuDriver menuDriver;
   GameDialogs dialogs;
   MenuState menuState = MenuState::None;
   std::string lastTextEntered;
@@ -128,6 +143,10 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   double broadcastTimer = 0;  // seconds since the last boss broadcast
   double runningDayTotal = 0;
   int32_t blockingDepth = 0;  // blocking flows running
+
+  // Auto-travel over this game.
+  std::unique_ptr<dungeon::TravelGame> travelGame;
+  std::unique_ptr<dungeon::Traveller> traveller;
 
   // Seeds and bookkeeping.
   uint32_t pendingOublietteSeed = 0;
@@ -143,6 +162,7 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   core::Task<void> closeAfterCrash(std::string message);
   core::Task<void> runDialog(std::function<core::Task<void>(Game&)> dialog, bool preferencesScreen);
 
+  std::unique_ptr<menus::MenuContext> menuContext_;
   bool crashing_ = false;
   // The music was unmuted for a replay of the intro, and is muted again
   // after it.

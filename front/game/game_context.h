@@ -21,6 +21,7 @@ class GameContext {
   explicit GameContext(Game& game) : game_(&game) {}
 
   std::shared_ptr<menus::Menu> activeMenu() const;
+  void setActiveMenu(std::shared_ptr<menus::Menu> menu) const;
   // Battles between autosaves, as the preferences say now.
   double autoSaveRate() const;
   core::Task<void> doAutoSave() const;

@@ -5,12 +5,18 @@
 // game runs as far as what is built. unfilled_seams.h lists the ones still
 // empty, and a test keeps that list true.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/enums.h"
 #include "core/task.h"
+#include "dungeon/point.h"
+#include "dungeon/room.h"
+#include "dungeon/travel_game.h"
 #include "game/seam.h"
+#include "menus/menu.h"
 
 namespace game {
 
@@ -20,14 +26,6 @@ struct LeaderInfo {
   std::string leaderId;  // the leading hero's id
   std::string name;
   bool fightsAlone = false;
-};
-
-// What the dispatch asks of the menu the keys act on.
-struct ActiveMenuView {
-  bool open = false;     // there is an active menu, and it is open
-  bool waiting = false;  // its selection and speech are held
-  MenuType type = MenuType::None;
-  bool hasCategories = false;
 };
 
 // The shop of the room the party stands in.
@@ -45,10 +43,19 @@ struct GameSeams {
   // loaded from the database.
   Seam<void()> wireGameTables{registry, "wireGameTables"};
   Seam<void()> takeSharedEncounter{registry, "takeSharedEncounter"};
-  Seam<void()> loadDatabaseTables{registry, "loadDatabaseTables"};
+  // The materials' table, loaded after the actors' tables.
+  Seam<void()> loadMaterials{registry, "loadMaterials"};
 
   // The party and the player.
   Seam<void()> createPlayer{registry, "createPlayer"};
+  // Where the party stands, and stood before its last move.
+  Seam<dungeon::Point()> partyPosition{registry, "partyPosition"};
+  Seam<dungeon::Point()> lastPosition{registry, "lastPosition"};
+  // What the party remembers of the floors.
+  Seam<std::optional<dungeon::Point>(dungeon::Stair stair, int32_t floor)> knownStair{registry, "knownStair"};
+  Seam<std::vector<dungeon::Point>(int32_t floor)> unexploredCells{registry, "unexploredCells"};
+  Seam<std::optional<dungeon::FloorPoint>()> knownSecretLocation{registry, "knownSecretLocation"};
+  Seam<std::optional<dungeon::FloorPoint>()> deepestPoint{registry, "deepestPoint"};
   // No hero both living and not driven by the game, none living and forced
   // to act by itself.
   Seam<bool()> partyDefeated{registry, "partyDefeated"};
@@ -66,6 +73,8 @@ struct GameSeams {
   Seam<void()> markEncounterInactive{registry, "markEncounterInactive"};
   Seam<void(double seconds)> advanceEncounter{registry, "advanceEncounter"};
   Seam<void()> battleMenuHandOff{registry, "battleMenuHandOff"};
+  // The aim moved one target back (-1) or on (+1): its text.
+  Seam<std::string(int32_t step)> aimCycle{registry, "aimCycle"};
   Seam<void()> turnOrder{registry, "turnOrder"};
   Seam<void()> battleMagicMenu{registry, "battleMagicMenu"};
   Seam<void()> battleGet{registry, "battleGet"};
@@ -85,13 +94,10 @@ struct GameSeams {
   Seam<void()> cameBack{registry, "cameBack"};
   Seam<void()> loadGraves{registry, "loadGraves"};
 
-  // Exploring the floors: walking's arrival, auto-travel, the ambient
+  // Exploring the floors: walking one cell and its arrival, the ambient
   // sounds and what the exploring keys do.
+  Seam<void(Direction direction)> moveKey{registry, "moveKey"};
   Seam<void()> arrival{registry, "arrival"};
-  Seam<bool()> autoTravelActive{registry, "autoTravelActive"};
-  Seam<void()> stopAutoTravel{registry, "stopAutoTravel"};
-  Seam<void()> travellerUpdate{registry, "travellerUpdate"};
-  Seam<void(bool down)> travelToStair{registry, "travelToStair"};
   Seam<void()> ambientSounds{registry, "ambientSounds"};
   Seam<void()> contextMenu{registry, "contextMenu"};
   Seam<void()> contextAction{registry, "contextAction"};
@@ -99,6 +105,7 @@ struct GameSeams {
   Seam<bool()> featureMenu{registry, "featureMenu"};
   Seam<core::Task<void>()> townPortal{registry, "townPortal"};
   Seam<std::optional<ShopHere>()> shopHere{registry, "shopHere"};
+  Seam<std::string(const dungeon::Room& room)> shopName{registry, "shopName"};
   Seam<void()> doShop{registry, "doShop"};
   Seam<bool()> secretKnown{registry, "secretKnown"};
   Seam<void(std::string label)> directionsToSecret{registry, "directionsToSecret"};
@@ -118,9 +125,12 @@ struct GameSeams {
   Seam<void()> bossBroadcasts{registry, "bossBroadcasts"};
   // The labyrinth run's boons and climb-out offer.
   Seam<void()> oublietteOffers{registry, "oublietteOffers"};
-  // The town.
+  // The town and its shops.
   Seam<bool()> inTown{registry, "inTown"};
   Seam<void()> doTownMenu{registry, "doTownMenu"};
+  Seam<std::string()> currentShopName{registry, "currentShopName"};
+  Seam<void()> suspendTownSquare{registry, "suspendTownSquare"};
+  Seam<void()> resumeTownSquare{registry, "resumeTownSquare"};
 
   // The menu controller's handlers of the character and item menus.
   Seam<void()> magicMenu{registry, "magicMenu"};
@@ -136,20 +146,16 @@ struct GameSeams {
   Seam<void()> heroDetails{registry, "heroDetails"};
   Seam<void(bool up)> skillPointKey{registry, "skillPointKey"};
 
-  // The menus, their navigation rules and the modal stack.
+  // The menu controller: the handler of each menu type.
   Seam<void()> buildMenuController{registry, "buildMenuController"};
-  Seam<ActiveMenuView()> activeMenuView{registry, "activeMenuView"};
-  Seam<bool()> modalOpen{registry, "modalOpen"};
-  Seam<void(Direction direction)> moveKey{registry, "moveKey"};
-  Seam<void()> escapeKey{registry, "escapeKey"};
-  Seam<void(bool previous)> tabKey{registry, "tabKey"};
-  Seam<void()> repeatKey{registry, "repeatKey"};
   Seam<void()> doMenus{registry, "doMenus"};
-  Seam<void()> speakIfChanged{registry, "speakIfChanged"};
-  Seam<void()> markMenuChanged{registry, "markMenuChanged"};
-  Seam<void(int32_t id, std::string label)> relabelItem{registry, "relabelItem"};
-  // The title menus: the main menu, the first screen.
+  // A category key on a menu with categories: the handler of its type.
+  Seam<void(menus::Menu& menu, bool previous)> changeCategory{registry, "changeCategory"};
+  // The title menus: the main menu (the first screen), the options menu
+  // over another, and the new game's hard-mode choice.
   Seam<void()> openMainMenu{registry, "openMainMenu"};
+  Seam<void(std::shared_ptr<menus::Menu> from)> openOptionsMenu{registry, "openOptionsMenu"};
+  Seam<void(Direction direction)> hardModeKey{registry, "hardModeKey"};
 
   // The settings screens the default dialogs open.
   Seam<core::Task<void>()> openPreferencesScreen{registry, "openPreferencesScreen"};

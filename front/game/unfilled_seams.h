@@ -16,35 +16,36 @@ inline constexpr bool kEverySubsystemLanded = false;
 
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
-    "Game.wireGameTables", "Game.takeSharedEncounter", "Game.loadDatabaseTables",
+    "Game.wireGameTables", "Game.takeSharedEncounter", "Game.loadMaterials",
     // The party and the player.
-    "Game.createPlayer", "Game.partyDefeated", "Game.everyHeroDefeated", "Game.leader", "Game.playerMode",
-    "Game.floorIndex", "Game.ownsTownPortal",
+    "Game.createPlayer", "Game.partyPosition", "Game.lastPosition", "Game.knownStair", "Game.unexploredCells",
+    "Game.knownSecretLocation", "Game.deepestPoint", "Game.partyDefeated", "Game.everyHeroDefeated",
+    "Game.leader", "Game.playerMode", "Game.floorIndex", "Game.ownsTownPortal",
     // The spell tracker.
     "Game.listenToSpellTracker",
     // The battle.
     "Game.battleActive", "Game.markEncounterInactive", "Game.advanceEncounter", "Game.battleMenuHandOff",
-    "Game.turnOrder", "Game.battleMagicMenu", "Game.battleGet", "Game.defend", "Game.battleInventory",
-    "Game.battleEquip", "Game.fight", "Game.throwAction", "Game.techniques", "Game.retreat",
+    "Game.aimCycle", "Game.turnOrder", "Game.battleMagicMenu", "Game.battleGet", "Game.defend",
+    "Game.battleInventory", "Game.battleEquip", "Game.fight", "Game.throwAction", "Game.techniques",
+    "Game.retreat",
     // Runs, saving and loading.
     "Game.endGame", "Game.doSave", "Game.doAutoSave", "Game.putAway", "Game.cameBack", "Game.loadGraves",
     // Exploring the floors.
-    "Game.arrival", "Game.autoTravelActive", "Game.stopAutoTravel", "Game.travellerUpdate",
-    "Game.travelToStair", "Game.ambientSounds", "Game.contextMenu", "Game.contextAction", "Game.featureMenu",
-    "Game.townPortal", "Game.shopHere", "Game.doShop", "Game.secretKnown", "Game.directionsToSecret",
-    "Game.doClosestUnexplored", "Game.doLocation", "Game.doDownstair", "Game.doUpstair", "Game.doGet",
-    "Game.doDrop", "Game.describeHere", "Game.secretSearch", "Game.travelMenu", "Game.doRest",
-    "Game.itemPile",
+    "Game.moveKey", "Game.arrival", "Game.ambientSounds", "Game.contextMenu", "Game.contextAction",
+    "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName", "Game.doShop",
+    "Game.secretKnown", "Game.directionsToSecret", "Game.doClosestUnexplored", "Game.doLocation",
+    "Game.doDownstair", "Game.doUpstair", "Game.doGet", "Game.doDrop", "Game.describeHere",
+    "Game.secretSearch", "Game.travelMenu", "Game.doRest", "Game.itemPile",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu",
+    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",
+    "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
     "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
     "Game.equipmentMenu", "Game.examineSelection", "Game.statusMenu", "Game.compareMenu", "Game.heroDetails",
     "Game.skillPointKey",
-    // The menus, their navigation and the modal stack.
-    "Game.buildMenuController", "Game.activeMenuView", "Game.modalOpen", "Game.moveKey", "Game.escapeKey",
-    "Game.tabKey", "Game.repeatKey", "Game.doMenus", "Game.speakIfChanged", "Game.markMenuChanged",
-    "Game.relabelItem", "Game.openMainMenu",
+    // The menu controller and the title menus.
+    "Game.buildMenuController", "Game.doMenus", "Game.changeCategory", "Game.openMainMenu",
+    "Game.openOptionsMenu", "Game.hardModeKey",
     // The settings screens.
     "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
     // Music and ambience.
@@ -55,10 +56,9 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
-    // The boot: the picture, the game interface, the modal stack, the music
-    // player and touch play.
+    // The boot: the picture, the game interface, the music player and touch
+    // play.
     "boot.createDungeonView", "boot.createGameInterface", "boot.renderInterface", "boot.disposeInterface",
-    "boot.bindModalInput", "boot.deliverToModal", "boot.modalCapturing", "boot.selectMenuEdge",
     "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
     "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };

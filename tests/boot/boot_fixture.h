@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/boot.h"
+#include "menus/modal_stack.h"
 #include "boot/boot_slots.h"
 #include "page/document.h"
 #include "page/sim/keys.h"
@@ -89,6 +90,24 @@ class BootTest : public SimPageTest {
     return k;
   }
   game::Game* running() { return boot::bootPage().currentGame.get(); }
+  // Opens a list modal that hears its keys and pad presses; the returned
+  // function closes it.
+  std::function<void()> openModal(std::vector<std::string>* heard = nullptr) {
+    struct Listening : menus::ViewController {
+      std::vector<std::string>* heard;
+      explicit Listening(std::vector<std::string>* h) : heard(h) {}
+      void onKey(menus::ModalKeyEvent& e) override {
+        if (heard) heard->push_back(e.key);
+      }
+    };
+    auto close = std::make_shared<std::function<void(int)>>();
+    modalTask = menus::openModal<int>([close, heard](std::function<void(int)> c, menus::ModalControls) {
+      *close = std::move(c);
+      return std::make_shared<Listening>(heard);
+    });
+    return [close] { (*close)(0); };
+  }
+  core::Task<int> modalTask;
   // The argument records sent with a command, in order.
   std::vector<std::string> sent(const std::string& command) const {
     std::vector<std::string> out;

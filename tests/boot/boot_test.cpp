@@ -288,26 +288,27 @@ TEST_F(SpeechKeysTest, HistoryKeysStepOncePerPressOrPerRepeatByKindAndBumpTheEnd
   EXPECT_EQ(said, (std::vector<std::string>{"one", "two"}));
 
   // With a modal open the keys are the modal's.
-  running()->modalOpen.fill([] { return true; });
+  std::function<void()> close = openModal();
   said.clear();
-  page::sim::KeyOutcome modal = page::sim::keyDown(bracket(false));
-  EXPECT_TRUE(modal.reachedBubble);
+  page::sim::keyDown(bracket(false));
   EXPECT_TRUE(said.empty());
+  close();
 }
 
 TEST_F(SpeechKeysTest, ThePadSinkSkipsFirstThenOffersTheModal) {
-  std::vector<std::string> offered;
-  boot::bootSlots().deliverToModal.fill([&](std::string token) {
-    offered.push_back(token);
-    return token == "Pad:North";
-  });
-  // Nothing speaking: South is not taken, so the game selects with it.
+  // Nothing speaking and no modal: South is not taken, so the game selects
+  // with it.
   EXPECT_FALSE(boot::padSink("Pad:South"));
   speech::speechManager().speak("A line long enough to skip.");
   page::sim::advance(1);
   EXPECT_TRUE(boot::padSink("Pad:South"));  // it skipped, and only that
+  page::sim::advance(1000);
+  std::vector<std::string> heardByModal;
+  std::function<void()> close = openModal(&heardByModal);
   EXPECT_TRUE(boot::padSink("Pad:North"));
-  EXPECT_EQ(offered, (std::vector<std::string>{"Pad:South", "Pad:North"}));
+  EXPECT_FALSE(heardByModal.empty());
+  close();
+  EXPECT_FALSE(boot::padSink("Pad:North"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class TouchBridgeTest : public BootTest {
     boot::bootSlots().gestureAction.fill([this](std::string gesture, boot::GestureContext) {
       gestures.push_back(gesture);
       boot::GestureMeaning m;
-      m.action = "system.back";
+      m.action = "speech.modeScreenReader";
       return m;
     });
   }
@@ -83,10 +83,8 @@ TEST_F(TouchBridgeTest, TheBackButtonRoutesAGestureOnlyWithAGameRunning) {
   EXPECT_EQ(page::sim::callShellFunction("__ambervaultBack", "null"), "true");
   EXPECT_EQ(gestures, (std::vector<std::string>{"back"}));
   // The gesture's action reaches the game in its next step.
-  int escapes = 0;
-  running()->escapeKey.fill([&] { ++escapes; });
   page::sim::advance(40);
-  EXPECT_EQ(escapes, 1);
+  EXPECT_EQ(speech::speechManager().settings.mode, speech::SpeechMode::ScreenReader);
 }
 
 }  // namespace

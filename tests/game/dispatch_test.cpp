@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game_fixture.h"
+#include "game/engine_wiring.h"
+#include "menus/menu.h"
 #include "saves/json_store.h"
 
 namespace {
@@ -24,6 +26,12 @@ class DispatchTest : public GameTest {
     }
   }
   std::vector<std::string> ran;
+
+  static std::shared_ptr<menus::Menu> menu(std::vector<std::string> rows, MenuType type) {
+    auto m = menus::Menu::fromList(rows, [](const std::string& r) { return r; }, type);
+    m->active = true;
+    return m;
+  }
 };
 
 using Names = std::vector<std::string>;
@@ -155,52 +163,75 @@ TEST_F(DispatchTest, WaitKeysWorkOnlyForTheScreenReaderAndStayWithinTheirRange) 
 
 TEST_F(DispatchTest, AModeKeyTakesTheModeAndKeepsTheRepeatKeyFromRepeating) {
   started();
-  int repeats = 0;
-  game->repeatKey.fill([&] { ++repeats; });
+  game->setActiveMenu(menu({"Fight", "Flee"}, MenuType::Battle));
+  said.clear();
   typeWithAlt("KeyJ", "j");  // Alt (repeat) and Alt+J (the screen reader) in one step
   step();
-  EXPECT_EQ(repeats, 0);
   EXPECT_EQ(speech::speechManager().settings.mode, speech::SpeechMode::ScreenReader);
   nlohmann::ordered_json stored = *saves::readJson("preferences");
   EXPECT_EQ(stored["speakMode"], "screenreader");
   EXPECT_EQ(stored["speakModeChosen"], true);
   EXPECT_EQ(said, Names{line("game.speech.modeScreenReader")});
 
+  said.clear();
   page::sim::keyDown(key("AltLeft", "Alt", false, true));
   page::sim::keyUp(key("AltLeft", "Alt"));
   step();
-  EXPECT_EQ(repeats, 1);
+  EXPECT_EQ(said, Names{"Fight"});
 }
 
 TEST_F(DispatchTest, TheSpeechRowOfTheMainMenuIsRelabelledWithTheMode) {
   started();
-  std::vector<std::pair<int32_t, std::string>> labels;
-  game->activeMenuView.fill([] { return game::ActiveMenuView{true, false, MenuType::Main}; });
-  game->relabelItem.fill([&](int32_t id, std::string label) { labels.emplace_back(id, label); });
+  auto main = menu({"New game", "Speech"}, MenuType::Main);
+  main->items[1].id = game::MAIN_MENU_SPEECH_ITEM;
+  game->setActiveMenu(main);
   game->setSpeakMode("screenreader");
-  ASSERT_EQ(labels.size(), 1u);
-  EXPECT_EQ(labels[0].first, game::MAIN_MENU_SPEECH_ITEM);
-  EXPECT_EQ(labels[0].second,
-            line("game.speech.item", {{"output", line("prefs.speech.engines.screenReader")}}));
+  EXPECT_EQ(main->items[1].name, line("game.speech.item", {{"output", line("prefs.speech.engines.screenReader")}}));
+  EXPECT_EQ(main->items[0].name, "New game");
+  EXPECT_EQ(game::engineState().activeMenu, main);  // the modules that read the active menu see it
 }
 
-TEST_F(DispatchTest, SelectWaitsForAWaitingMenuAndIsIgnoredWhileInputIsOff) {
+TEST_F(DispatchTest, SelectRunsTheMenusHandlerAndAWaitingMenuHoldsThePass) {
   started();
-  int selections = 0;
-  game::ActiveMenuView menu{true, false, MenuType::Main};
-  game->activeMenuView.fill([&] { return menu; });
+  int selections = 0, later = 0;
+  auto m = menu({"Fight"}, MenuType::Battle);
+  game->setActiveMenu(m);
   game->doMenus.fill([&] { ++selections; });
+  game->skillPointKey.fill([&](bool) { ++later; });
   type(key("Enter", "Enter"));
+  type(key("Equal", "="));  // explore.skillPointUp, after select in the table
   step();
   EXPECT_EQ(selections, 1);
-  menu.waiting = true;
+  EXPECT_EQ(later, 1);
+  m->wait = true;
   type(key("Enter", "Enter"));
+  type(key("Equal", "="));
   step();
+  EXPECT_EQ(selections, 1);
+  EXPECT_EQ(later, 1);  // the pass ended at select
+  m->wait = false;
   game->inputDisabled = true;
-  menu.waiting = false;
   type(key("Enter", "Enter"));
   step();
   EXPECT_EQ(selections, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DispatchTest, AnyKeyButControlOrAltStopsAutoTravel) {
+  started();
+  game->gameActive = true;
+  game->traveller->steps.push_back({3, 4});  // under way on the party's floor
+  game->traveller->floor = 0;
+  type(key("ControlLeft", "Control", true));
+  step();
+  EXPECT_TRUE(game->traveller->active());
+  type(key("KeyL", "l"));
+  step();
+  EXPECT_FALSE(game->traveller->active());
+  EXPECT_EQ(heard(line("explore.travel.stopped")), 1);
 }
 
 }  // namespace
