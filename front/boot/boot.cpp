@@ -50,6 +50,9 @@ Page& onModuleLoad() {
   Page& p = bootPage();
   p.testing = page::queryParameter("testing").value_or("") == "1";
   ui::bindPageTexts();
+  // Lines said before a game starts (a warning, a page test's dialog) reach
+  // the transcript and the live region too.
+  speech::attachSpeechToPage();
   ui::DungeonViewOptions view;
   view.portrait = view.fill = saves::isMobile();
   p.picture = bootSlots().createDungeonView(view);

@@ -204,11 +204,13 @@ core::Task<void> startGame() {
 
 void armStartButton() {
   page::addControlListener("start", page::ControlEvent::Click, [] { core::detach(startGame()); });
-  // Enter while the button is shown; the click the browser makes of the
-  // same Enter on the focused button finds the game already starting.
+  // Enter while the button is shown (and no dialog has the keys); the
+  // click the browser makes of the same Enter on the focused button finds
+  // the game already starting.
   page::addKeyDownListener(page::KeyPhase::Capture, [](const page::KeyEvent& e, page::KeyDecision&) {
     auto start = page::getElementById("start");
-    if (e.key == "Enter" && !e.repeat && start && !start->hidden()) core::detach(startGame());
+    if (e.key == "Enter" && !e.repeat && start && !start->hidden() && !menus::modalOpen())
+      core::detach(startGame());
   });
 }
 
