@@ -7,6 +7,7 @@
 #include "boot/background.h"
 #include "boot/boot_slots.h"
 #include "boot/closing.h"
+#include "boot/page_tests.h"
 #include "boot/start_game.h"
 #include "boot/store_connection.h"
 #include "boot/touch_bridge.h"
@@ -87,6 +88,7 @@ Page& onModuleLoad() {
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    exposeGameToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
