@@ -15,7 +15,9 @@
 #include "input/gamepad_poller.h"
 #include "menus/modal_stack.h"
 #include "page/console.h"
-#include "page/controls.h"
+#include "boot/page_elements.h"
+#include "page/element_events.h"
+#include "page/focus.h"
 #include "page/document.h"
 #include "page/host.h"
 #include "page/host_traits.h"
@@ -51,9 +53,9 @@ void updateSpeechStatus() {
 // nothing of the page: what it could read goes.
 void stripForDirectPlay() {
   for (const char* id : {"game-interface", "modal-root", "direct-touch-offer", "start", "intro", "live"})
-    page::removeFromPage(id);
-  page::removeEnclosing("show-view", "option");
-  page::removeEnclosing("first-person", "option");
+    if (auto e = page::getElementById(id)) e->remove();
+  for (const char* box : {"show-view", "first-person"})
+    if (auto option = enclosing(box, "option")) option->remove();
   if (auto status = page::getElementById("status")) status->removeAttribute("role");
   if (auto transcript = page::getElementById("transcript")) transcript->removeAttribute("tabindex");
   if (auto app = page::getElementById("app")) app->setAttribute("aria-hidden", "true");
@@ -129,7 +131,7 @@ void onGameExit() {
   }
   setHidden("start", false);
   setHidden("intro", false);
-  page::focusControl("start");
+  if (auto start = page::getElementById("start")) page::focusElement(*start);
 }
 
 }  // namespace
@@ -203,7 +205,8 @@ core::Task<void> startGame() {
 }
 
 void armStartButton() {
-  page::addControlListener("start", page::ControlEvent::Click, [] { core::detach(startGame()); });
+  if (auto start = page::getElementById("start"))
+    page::addClickListener(*start, [](page::Element) { core::detach(startGame()); });
   // Enter while the button is shown (and no dialog has the keys); the
   // click the browser makes of the same Enter on the focused button finds
   // the game already starting.

@@ -14,7 +14,7 @@
 #include "menus/modal_stack.h"
 #include "menus/navigation.h"
 #include "page/console.h"
-#include "page/controls.h"
+#include "page/element_events.h"
 #include "page/document.h"
 #include "page/host_traits.h"
 #include "page/shell.h"
@@ -180,7 +180,9 @@ void createTouchPlay(Page&) {
 }
 
 void wireDirectTouchButton(Page&) {
-  page::addControlListener("direct-touch", page::ControlEvent::Click, [] {
+  auto button = page::getElementById("direct-touch");
+  if (!button) return;
+  page::addClickListener(*button, [](page::Element) {
     if (bootPage().directTouch.on) {
       core::detach(setDirectTouchWanted(true));
     } else {

@@ -4,7 +4,10 @@
 
 #include "boot/boot.h"
 #include "game/dialog_place.h"
-#include "page/controls.h"
+#include "boot/page_elements.h"
+#include "page/element_events.h"
+#include "page/fields.h"
+#include "page/focus.h"
 #include "page/document.h"
 #include "page/layout.h"
 #include "saves/host_flags.h"
@@ -25,14 +28,14 @@ constexpr double kPictureBottomMargin = 24;
 
 void applyViewFlags(Page& p) {
   const saves::ViewFlags& f = saves::viewFlags();
-  page::setControlChecked("show-view", f.view);
-  page::setControlChecked("first-person", f.firstPerson);
+  if (auto box = page::getElementById("show-view")) page::setFieldChecked(*box, f.view);
+  if (auto box = page::getElementById("first-person")) page::setFieldChecked(*box, f.firstPerson);
   if (p.picture) {
     p.picture->setEnabled(f.view);
     p.picture->setFirstPerson(f.firstPerson);
   }
   if (auto panel = page::getElementById("view-panel")) panel->setHidden(!f.view);
-  page::setEnclosingHidden("first-person", "option", !f.view);
+  if (auto option = enclosing("first-person", "option")) option->setHidden(!f.view);
   if (auto stage = page::getElementById("stage")) stage->toggleClass("no-view", !f.view);
 }
 
@@ -53,13 +56,15 @@ void fitDungeonView(Page& p) {
 void bindViewFlags(Page& p) {
   Page* bp = &p;
   for (const char* id : {"show-view", "first-person"}) {
+    auto box = page::getElementById(id);
+    if (!box) continue;
     bool view = std::string_view(id) == "show-view";
-    page::addControlListener(id, page::ControlEvent::Change, [id, view] {
-      bool on = page::controlChecked(id);
+    page::Element b = *box;
+    page::addChangeListener(b, [b, view] {
       saves::ViewFlagsPatch patch;
-      (view ? patch.view : patch.firstPerson) = on;
+      (view ? patch.view : patch.firstPerson) = page::fieldChecked(b);
       saves::setViewFlags(patch);
-      page::blurControl(id);
+      page::blurElement(b);
     });
   }
   saves::onViewFlagsChange([bp](const saves::ViewFlags&) {

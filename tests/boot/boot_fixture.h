@@ -14,6 +14,9 @@
 #include "menus/modal_stack.h"
 #include "boot/boot_slots.h"
 #include "page/document.h"
+#include "page/sim/document.h"
+#include "page/sim/element_events.h"
+#include "page/sim/fields.h"
 #include "page/sim/keys.h"
 #include "page/sim/sim.h"
 #include "saves/edition.h"
@@ -25,14 +28,31 @@ class BootTest : public SimPageTest {
  protected:
   void SetUp() override {
     SimPageTest::SetUp();
-    for (const char* id : {"app", "direct-touch-offer", "direct-touch-about", "direct-touch", "top", "intro",
-                           "start", "status", "show-view", "first-person", "live", "modal-root", "stage",
-                           "transcript-wrap", "transcript", "view-panel", "view", "game-interface"})
-      page::sim::addElement(id);
-    page::getElementById("app")->setAttribute("inert", "");
-    page::getElementById("view-panel")->setHidden(true);
-    page::getElementById("status")->setAttribute("role", "status");
-    page::getElementById("transcript")->setAttribute("tabindex", "0");
+    // The document's fixed elements, nested as the page has them.
+    page::Element app = page::sim::addElement("app", "main");
+    app.setAttribute("inert", "");
+    page::Element offer = page::sim::addChildElement(app, "direct-touch-offer", "section");
+    offer.setHidden(true);
+    page::sim::addChildElement(offer, "direct-touch-about", "p");
+    page::sim::addChildElement(offer, "direct-touch", "button");
+    page::Element top = page::sim::addChildElement(app, "top", "header");
+    page::sim::addChildElement(top, "intro", "p");
+    page::sim::addChildElement(top, "start", "button");
+    page::sim::addChildElement(top, "status", "p").setAttribute("role", "status");
+    for (const char* box : {"show-view", "first-person"}) {
+      page::Element option = page::sim::addChildElement(top, std::string(box) + "-option", "p");
+      option.addClass("option");
+      page::sim::addChildElement(option, box, "input").setAttribute("type", "checkbox");
+    }
+    page::sim::addChildElement(app, "live", "div");
+    page::sim::addChildElement(app, "modal-root", "div");
+    page::Element stage = page::sim::addChildElement(app, "stage", "div");
+    page::Element wrap = page::sim::addChildElement(stage, "transcript-wrap", "div");
+    page::sim::addChildElement(wrap, "transcript", "section").setAttribute("tabindex", "0");
+    page::Element panel = page::sim::addChildElement(stage, "view-panel", "aside");
+    panel.setHidden(true);
+    page::sim::addChildElement(panel, "view", "canvas");
+    page::sim::addChildElement(stage, "game-interface", "section").setHidden(true);
     speech::speechManager().onSpeak([this](const std::string& line) { said.push_back(line); });
     // The game the boot builds, as soon as it is built (its interface is
     // made right after), so that a test can fill its seams.
@@ -90,6 +110,9 @@ class BootTest : public SimPageTest {
     return k;
   }
   game::Game* running() { return boot::bootPage().currentGame.get(); }
+  static page::Element element(const char* id) { return *page::getElementById(id); }
+  // The paragraph of a view-flag check box.
+  static page::Element optionOf(const char* box) { return *element(box).parent(); }
   // Opens a list modal that hears its keys and pad presses; the returned
   // function closes it.
   std::function<void()> openModal(std::vector<std::string>* heard = nullptr) {

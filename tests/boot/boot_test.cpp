@@ -9,8 +9,8 @@
 #include "boot/speech_keys.h"
 #include "boot/start_game.h"
 #include "boot_fixture.h"
-#include "page/controls.h"
-#include "page/sim/controls.h"
+#include "page/fields.h"
+#include "page/focus.h"
 #include "page/sim/host.h"
 #include "page/sim/audio.h"
 #include "page/sim/layout.h"
@@ -36,7 +36,7 @@ TEST_F(BootTest, InABrowserOneEnterOnTheShownStartButtonStartsOneGame) {
 
   page::getElementById("start")->setHidden(false);
   page::sim::keyDown(key("Enter", "Enter"));
-  page::sim::clickControl("start");  // the browser's click for the same Enter
+  page::sim::clickByPlayer(element("start"));  // the browser's click for the same Enter
   page::sim::keyUp(key("Enter", "Enter"));
   page::sim::advance(100);
   ASSERT_NE(running(), nullptr);
@@ -53,12 +53,12 @@ TEST_F(BootTest, InABrowserOneEnterOnTheShownStartButtonStartsOneGame) {
   page::sim::advance(100);
   EXPECT_EQ(running(), nullptr);
   EXPECT_FALSE(page::getElementById("start")->hidden());
-  EXPECT_EQ(page::sim::focusedControl(), "start");
+  EXPECT_EQ(page::activeElement(), element("start"));
   EXPECT_EQ(page::sim::keyListenerCount(), listenersAtLoad);
   double steps = boot::bootPage().steps;
   page::sim::advance(100);
   EXPECT_EQ(boot::bootPage().steps, steps);  // the loop stopped
-  page::sim::clickControl("start");
+  page::sim::clickByPlayer(element("start"));
   page::sim::advance(100);
   ASSERT_NE(running(), nullptr);
   EXPECT_EQ(built.size(), 2u);
@@ -178,7 +178,7 @@ TEST_F(BootTest, AnInitializeThatThrowsCrashesAndTheLoopNeverStarts) {
     g.advanceEncounter.fill([&](double) { ++steps; });
   };
   boot::onModuleLoad();
-  page::sim::clickControl("start");
+  page::sim::clickByPlayer(element("start"));
   page::sim::advance(3000);
   EXPECT_TRUE(console("error", std::string(saves::EDITION_TITLE) + " crashed: no wind"));
   EXPECT_EQ(steps, 0);
@@ -213,18 +213,18 @@ TEST_F(BootTest, ViewFlagsShapeThePageAndTheBoxesChangeThem) {
   // View off: the panel hidden, one column, the first-person option hidden.
   EXPECT_TRUE(page::getElementById("view-panel")->hidden());
   EXPECT_TRUE(page::getElementById("stage")->hasClass("no-view"));
-  EXPECT_TRUE(page::sim::enclosingHidden("first-person<.option"));
-  EXPECT_FALSE(page::controlChecked("show-view"));
-  EXPECT_TRUE(page::controlChecked("first-person"));
+  EXPECT_TRUE(optionOf("first-person").hidden());
+  EXPECT_FALSE(page::fieldChecked(element("show-view")));
+  EXPECT_TRUE(page::fieldChecked(element("first-person")));
 
-  page::focusControl("show-view");
-  page::sim::changeControl("show-view", true);
+  page::focusElement(element("show-view"));
+  page::sim::checkByPlayer(element("show-view"), true);
   EXPECT_TRUE(saves::viewFlags().view);
   EXPECT_EQ(page::storageGet(saves::storePrefix() + "view"), "1");
   EXPECT_FALSE(page::getElementById("view-panel")->hidden());
   EXPECT_FALSE(page::getElementById("stage")->hasClass("no-view"));
-  EXPECT_FALSE(page::sim::enclosingHidden("first-person<.option"));
-  EXPECT_EQ(page::sim::focusedControl(), std::nullopt);  // the box lets the focus go
+  EXPECT_FALSE(optionOf("first-person").hidden());
+  EXPECT_EQ(page::activeElement(), std::nullopt);  // the box lets the focus go
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ class SpeechKeysTest : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     boot::onModuleLoad();
-    page::sim::clickControl("start");
+    page::sim::clickByPlayer(element("start"));
     page::sim::advance(1000);  // the welcome has been spoken
     ASSERT_NE(running(), nullptr);
   }
@@ -324,8 +324,8 @@ TEST_F(BootTest, InDirectPlayThePageKeepsNothingForTheScreenReaderToRead) {
   ASSERT_NE(running(), nullptr);
   ASSERT_TRUE(speech::speechManager().directPlay());
   for (const char* id : {"game-interface", "modal-root", "direct-touch-offer", "start", "intro", "live",
-                         "show-view<.option", "first-person<.option"})
-    EXPECT_TRUE(page::sim::removedFromPage(id)) << id;
+                         "show-view-option", "first-person-option"})
+    EXPECT_FALSE(element(id).connected()) << id;
   EXPECT_FALSE(page::getElementById("status")->attribute("role"));
   EXPECT_FALSE(page::getElementById("transcript")->attribute("tabindex"));
   EXPECT_EQ(page::getElementById("app")->attribute("aria-hidden"), "true");
@@ -341,7 +341,7 @@ TEST_F(BootTest, WithoutTheHostsVoiceTheInertAppIsLiftedAtTheStart) {
   page::sim::advance(300);
   ASSERT_NE(running(), nullptr);
   EXPECT_FALSE(page::getElementById("app")->attribute("inert"));
-  EXPECT_FALSE(page::sim::removedFromPage("live"));
+  EXPECT_TRUE(element("live").connected());
 }
 
 TEST_F(BootTest, HidingThePagePutsTheRunAwayAndShowingItBringsItBack) {
@@ -358,7 +358,7 @@ TEST_F(BootTest, HidingThePagePutsTheRunAwayAndShowingItBringsItBack) {
   boot::bootSlots().pauseMusic.fill([&] { ++paused; });
   boot::bootSlots().resumeMusic.fill([&] { ++resumed; });
   boot::onModuleLoad();
-  page::sim::clickControl("start");
+  page::sim::clickByPlayer(element("start"));
   page::sim::advance(300);
   ASSERT_NE(running(), nullptr);
   page::sim::setPageHidden(true);

@@ -185,7 +185,6 @@ void reset() {
   detail::resetFocus();
   detail::resetElementEvents();
   detail::resetClipboard();
-  detail::resetControls();
   detail::resetLayout();
   detail::resetVisibility();
   detail::resetShell();

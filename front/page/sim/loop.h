@@ -23,7 +23,6 @@ void resetGamepads();
 void resetFocus();
 void resetElementEvents();
 void resetClipboard();
-void resetControls();
 void resetLayout();
 void resetVisibility();
 void resetShell();
