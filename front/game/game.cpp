@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "actors/actor.h"
+#include "actors/actor_deps.h"
 #include "actors/actor_wiring.h"
 #include "audio/sound_engine.h"
 #include "game/busy_delay.h"
@@ -58,9 +60,14 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   traveller = std::make_unique<dungeon::Traveller>(*travelGame);
   // Construction, in its order.
   engineWiring();
+  // The actor module asks this game for its battle.
+  std::weak_ptr<bool> alive = alive_;
+  actors::actorDeps().encounter.set(
+      [this, alive]() -> combat::Encounter* { return alive.expired() ? nullptr : encounter.get(); });
   wireGameTables();
 
   createPlayer();
+  characterInCreation = actors::defaultHuman();
   edition = options.edition.value_or(std::string(saves::EDITION));
   testToolsEnabled = options.testToolsEnabled.value_or(page::queryParameter("testing").value_or("") == "1");
   startSpokenLineLog();
@@ -353,6 +360,10 @@ void Game::exit() {
 
 GameContext Game::gameContext() { return GameContext(*this); }
 
+std::shared_ptr<combat::Encounter> GameContext::encounter() const { return game_->encounter; }
+void GameContext::setEncounter(std::shared_ptr<combat::Encounter> encounter) const {
+  if (encounter) game_->encounter = std::move(encounter);
+}
 std::shared_ptr<menus::Menu> GameContext::activeMenu() const { return game_->activeMenu(); }
 void GameContext::setActiveMenu(std::shared_ptr<menus::Menu> menu) const { game_->setActiveMenu(std::move(menu)); }
 double GameContext::autoSaveRate() const { return game_->preferences.autoSaveRate(); }

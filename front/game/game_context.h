@@ -12,6 +12,10 @@ namespace menus {
 class Menu;
 }
 
+namespace combat {
+class Encounter;
+}
+
 namespace game {
 
 class Game;
@@ -20,6 +24,9 @@ class GameContext {
  public:
   explicit GameContext(Game& game) : game_(&game) {}
 
+  // The game's current battle; assigning nothing leaves it as it is.
+  std::shared_ptr<combat::Encounter> encounter() const;
+  void setEncounter(std::shared_ptr<combat::Encounter> encounter) const;
   std::shared_ptr<menus::Menu> activeMenu() const;
   void setActiveMenu(std::shared_ptr<menus::Menu> menu) const;
   // Battles between autosaves, as the preferences say now.
