@@ -8,6 +8,7 @@
 #include "actors/actor_deps.h"
 #include "actors/actor_wiring.h"
 #include "audio/sound_engine.h"
+#include "dungeon/floors.h"
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
 #include "game/engine_wiring.h"
@@ -365,6 +366,10 @@ void GameContext::setEncounter(std::shared_ptr<combat::Encounter> encounter) con
   if (encounter) game_->encounter = std::move(encounter);
 }
 std::shared_ptr<menus::Menu> GameContext::activeMenu() const { return game_->activeMenu(); }
+std::shared_ptr<dungeon::Dungeon> GameContext::dungeon(int32_t floorIndex) const {
+  return dungeon::dungeonFloor(floorIndex);
+}
+dungeon::PathFinder& GameContext::pathFinder() const { return game_->pathFinder; }
 void GameContext::setActiveMenu(std::shared_ptr<menus::Menu> menu) const { game_->setActiveMenu(std::move(menu)); }
 double GameContext::autoSaveRate() const { return game_->preferences.autoSaveRate(); }
 core::Task<void> GameContext::doAutoSave() const { return game_->doAutoSave(); }

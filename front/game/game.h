@@ -24,6 +24,7 @@
 #include "input/actions.h"
 #include "input/input_state.h"
 #include "input/keymap.h"
+#include "dungeon/path_finder.h"
 #include "dungeon/traveller.h"
 #include "menus/menu_context.h"
 #include "menus/menu_driver.h"
@@ -120,6 +121,8 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   std::shared_ptr<actors::Actor> characterInCreation;
   // The shared battle: the actor module asks for it through its table.
   std::shared_ptr<combat::Encounter> encounter;
+  // Paths over the current floor's walk map, which exploring sets.
+  dungeon::PathFinder pathFinder;
 
   // Flags.
   bool gameActive = false;  // a run is in progress

@@ -4,6 +4,7 @@
 // reading, nothing is copied, so the view always shows the current menu
 // and settings. The subsystems that read more of the game add their reads
 // here as they land.
+#include <cstdint>
 #include <memory>
 
 #include "core/task.h"
@@ -14,6 +15,10 @@ class Menu;
 
 namespace combat {
 class Encounter;
+}
+namespace dungeon {
+class Dungeon;
+class PathFinder;
 }
 
 namespace game {
@@ -28,6 +33,10 @@ class GameContext {
   std::shared_ptr<combat::Encounter> encounter() const;
   void setEncounter(std::shared_ptr<combat::Encounter> encounter) const;
   std::shared_ptr<menus::Menu> activeMenu() const;
+  // That floor of the run's current floor list, or nothing.
+  std::shared_ptr<dungeon::Dungeon> dungeon(int32_t floorIndex) const;
+  // The game's path finder over the current floor.
+  dungeon::PathFinder& pathFinder() const;
   void setActiveMenu(std::shared_ptr<menus::Menu> menu) const;
   // Battles between autosaves, as the preferences say now.
   double autoSaveRate() const;

@@ -7,13 +7,14 @@
 #include "actors/actor_deps.h"
 #include "actors/loader_tables.h"
 #include "actors/monster_template.h"
+#include "dungeon/floors.h"
 #include "game_fixture.h"
 
 namespace {
 
 using actors::actorDeps;
 
-TEST_F(GameTest, BuildingTheGameWiresTheActorsAndAsksItForTheBattle) {
+TEST_F(GameTest, BuildingTheGameWiresTheActorsAndItsViewReadsTheBattleAndTheFloors) {
   ASSERT_EQ(actorDeps().monsterTemplate(MonsterType::Goblin), nullptr);
   ASSERT_TRUE(actors::jobsOfSpecies(MonsterType::Dwarf).empty());
   build();
@@ -36,6 +37,14 @@ TEST_F(GameTest, BuildingTheGameWiresTheActorsAndAsksItForTheBattle) {
   EXPECT_EQ(actorDeps().encounter(), second.get());
   game->gameContext().setEncounter(nullptr);
   EXPECT_EQ(game->gameContext().encounter(), second);
+
+  // The view reads the run's floors as they are when asked.
+  EXPECT_EQ(game->gameContext().dungeon(0), nullptr);
+  auto floor = std::make_shared<dungeon::Dungeon>(1);
+  dungeon::setDungeonFloors({nullptr, floor});
+  EXPECT_EQ(game->gameContext().dungeon(1), floor);
+  EXPECT_EQ(game->gameContext().dungeon(2), nullptr);
+  EXPECT_EQ(&game->gameContext().pathFinder(), &game->pathFinder);
 
   // A game that is gone answers nothing.
   game.reset();
