@@ -1,14 +1,14 @@
 // Reports, in headless chromium, the time from speak to the live region's
 // change with nothing and with 10,000 lines queued, and the cost of
 // queueing 10,000 lines. A report only: it never fails.
-import { openPage } from "../e2e/browser.js";
+import { openPage, startGame } from "../e2e/browser.js";
 
 const session = await openPage("?testing=1");
 try {
   const { page } = session;
-  await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 20000 });
-  // Let the boot's line fail on the voiceless synthesizer, so that lines go
-  // straight to the live region.
+  // Let the game's welcome fail on the voiceless synthesizer, so that lines
+  // go straight to the live region.
+  await startGame(page);
   await page.waitForFunction(() => document.getElementById("status").classList.contains("warn"), null,
     { timeout: 10000 });
   const r = await page.evaluate(async () => {

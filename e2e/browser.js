@@ -38,3 +38,12 @@ export async function openPage(query = "?testing=1", { root, initScript } = {}) 
     },
   };
 }
+
+// Starts the game as a player in a plain browser does: Enter on the Start
+// button. Resolves once the game's loop has stepped.
+export async function startGame(page) {
+  await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 15000 });
+  await page.focus("#start");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => (window.__ambervaultTesting.steps ?? 0) > 0, null, { timeout: 15000 });
+}

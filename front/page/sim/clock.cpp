@@ -184,6 +184,10 @@ void reset() {
   detail::resetGamepads();
   detail::resetFocus();
   detail::resetElementEvents();
+  detail::resetClipboard();
+  detail::resetLayout();
+  detail::resetVisibility();
+  detail::resetShell();
 }
 
 }  // namespace sim
