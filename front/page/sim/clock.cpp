@@ -184,6 +184,7 @@ void reset() {
   detail::resetGamepads();
   detail::resetFocus();
   detail::resetElementEvents();
+  detail::resetWallClock();
 }
 
 }  // namespace sim

@@ -22,5 +22,6 @@ void resetBlur();
 void resetGamepads();
 void resetFocus();
 void resetElementEvents();
+void resetWallClock();
 
 }  // namespace page::sim::detail
