@@ -242,6 +242,15 @@ GraphJson GraphEncoder::emit(const V& v) {
   } else if constexpr (std::is_enum_v<V>) {
     return static_cast<int64_t>(v);
   } else if constexpr (std::is_integral_v<V>) {
+    // Past 2^53 the page holds only the nearest number: write that, so
+    // that both builds write the same text.
+    if constexpr (sizeof(V) == 8) {
+      constexpr V kExact = V{1} << 53;
+      if (v > kExact) return static_cast<double>(v);
+      if constexpr (std::is_signed_v<V>) {
+        if (v < -kExact) return static_cast<double>(v);
+      }
+    }
     return v;
   } else if constexpr (std::is_floating_point_v<V>) {
     double d = static_cast<double>(v);

@@ -19,6 +19,15 @@
 
 namespace saves {
 
+// The address of the object itself, seen through any of its classes.
+template <typename T>
+const void* addressOf(const T& object) {
+  if constexpr (std::is_polymorphic_v<T>)
+    return dynamic_cast<const void*>(&object);
+  else
+    return &object;
+}
+
 template <typename B>
 HeldObject viewAs(const void* pointer) {
   const B* b = static_cast<const B*>(pointer);
@@ -54,6 +63,21 @@ void registerSaveClass(std::initializer_list<const char*> furtherNeverSaved = {}
                         [](void* o) -> void* { return static_cast<Bases*>(static_cast<T*>(o)); }),
    ...);
   addSaveClass(std::move(e), {{typeKey<T>(), &viewAs<T>}, {typeKey<Bases>(), &viewAs<Bases>}...});
+}
+
+// The names an instance of a registered class would be saved under: its
+// declared fields, without its class's never-saved names and its empty
+// optionals (the record its packSave hook may change is not included).
+template <typename T>
+std::vector<std::string> savedFieldNames(const T& object) {
+  std::vector<std::string> names;
+  const SaveClassEntry* entry = saveClassOfType(typeid(object));
+  if (!entry) return names;
+  std::vector<RecordSlot> slots;
+  FieldCollector collector(*entry, slots);
+  entry->collect(addressOf(object), collector);
+  for (const RecordSlot& s : slots) names.push_back(s.name);
+  return names;
 }
 
 }  // namespace saves

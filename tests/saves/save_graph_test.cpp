@@ -303,3 +303,24 @@ TEST_F(SaveGraph, UnregisteredClassesCannotBeWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveGraph, TheRegistryByNameAndByExactClass) {
+  auto square = std::make_shared<Square>();
+  const Shape& asShape = *square;
+  EXPECT_EQ(saves::savedFieldNames(asShape), (std::vector<std::string>{"sides", "side"}));
+  Counted c;
+  EXPECT_EQ(saves::savedFieldNames(c), (std::vector<std::string>{"tag", "n", "inner"}));
+  Link l;
+  EXPECT_EQ(saves::savedFieldNames(l).size(), 6u);  // the empty optional is left out
+  EXPECT_TRUE(saves::savedFieldNames(Circle()).empty());
+
+  // Registering a name again replaces its entry, here with a name never saved.
+  saves::registerSaveClass<Link>({"members", "byLink"});
+  EXPECT_EQ(saves::savedFieldNames(l), (std::vector<std::string>{"name", "next", "back", "list"}));
+  EXPECT_EQ(saves::registeredSaveClasses(),
+            (std::vector<std::string>{"TestLink", "TestShape", "TestSquare", "TestCounted"}));
+}
+
+}  // namespace
