@@ -15,6 +15,7 @@
 #include "page/host.h"
 #include "page/host_traits.h"
 #include "page/testing.h"
+#include "saves/page_tests.h"
 #include "speech/page_binding.h"
 #include "ui/page_texts.h"
 
@@ -60,6 +61,7 @@ Page& onModuleLoad() {
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    saves::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
