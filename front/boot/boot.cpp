@@ -23,6 +23,7 @@
 #include "page/host_traits.h"
 #include "page/testing.h"
 #include "saves/host_flags.h"
+#include "saves/page_tests.h"
 #include "speech/page_binding.h"
 #include "ui/page_texts.h"
 
@@ -91,6 +92,7 @@ Page& onModuleLoad() {
     actors::exposeToPageTests();
     items::exposeToPageTests();
     exposeGameToPageTests();
+    saves::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

@@ -24,6 +24,10 @@
 #include "dungeon/walk_map.h"
 #include "dungeon/world_refs.h"
 
+namespace saves {
+class SaveRecord;
+}
+
 namespace dungeon {
 
 struct ParsedBlueprint;
@@ -122,6 +126,11 @@ class Dungeon {
   // Sets the shape to that many cells and allocates every grid for it:
   // blank tiles and cells at their coordinates, no items, nothing explored.
   void allocate(int32_t cellsX, int32_t cellsY);
+
+  // The save graph's hooks (floor_save_hooks.cpp): the grids packed into
+  // the record and read back from it, the ground's items as graph values.
+  static void packSave(const Dungeon& floor, saves::SaveRecord& record);
+  static void unpackSave(Dungeon& floor, saves::SaveRecord& record);
 
   template <typename Visitor, typename Self>
   static void fields(Visitor& v, Self& self) {

@@ -21,6 +21,19 @@ int compareText(std::string_view a, std::string_view b);
 // ("en-GB" in "en": "British English"); nothing when the page cannot say.
 std::optional<std::string> languageDisplayName(std::string_view tag, std::string_view inLocale);
 
+// Units of a relative time.
+enum class TimeUnit { Minute, Hour, Day };
+
+// value units from now in the locale's words, numbering "auto" (so -1 day
+// may read "yesterday"), as Intl.RelativeTimeFormat gives it; English when
+// the page cannot say for that locale.
+std::string relativeTime(std::string_view locale, double value, TimeUnit unit);
+
+// The local date of the instant (milliseconds since 1970 UTC) in the
+// locale's long date style ("March 1, 2024"); English when the page cannot
+// say for that locale.
+std::string longDate(std::string_view locale, double epochMs);
+
 // The page's preferred language tag as written (navigator.language), or ""
 // when the page has none.
 std::string preferredLanguage();

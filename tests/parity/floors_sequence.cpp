@@ -10,6 +10,9 @@
 #include "dungeon/path_finder.h"
 #include "dungeon/placement.h"
 #include "dungeon/standard_floors.h"
+#include "saves/register_save_class.h"
+#include "saves/save_codec.h"
+#include "saves/save_graph.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ struct Digest {
       h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xFF;
       h *= 1099511628211ull;
     }
+  }
+  void addText(const std::string& text) {
+    for (char c : text) add(static_cast<unsigned char>(c));
   }
   std::string hex() const {
     char buf[17];
@@ -68,6 +74,22 @@ int main() {
       steps.add(p.y);
     }
     line("path " + std::to_string(path.size()) + " " + steps.hex());
+
+    // The floors as one save graph, its text and its packed form, and the
+    // text again after reading it back.
+    saves::registerSaveClass<dungeon::Dungeon>();
+    saves::registerSaveClass<dungeon::Room>();
+    saves::registerSaveClass<dungeon::DungeonSpot>();
+    const std::string graph = saves::writeSaveGraph(floors).dump();
+    const std::string packed = saves::packJson(saves::writeSaveGraph(floors));
+    Digest graphDigest, packedDigest;
+    graphDigest.addText(graph);
+    packedDigest.addText(packed);
+    line("graph " + std::to_string(graph.size()) + " " + graphDigest.hex());
+    line("packed " + std::to_string(packed.size()) + " " + packedDigest.hex());
+    using Floors = std::vector<std::shared_ptr<dungeon::Dungeon>>;
+    const auto back = saves::readSaveGraph<Floors>(saves::unpackJson(packed));
+    line(std::string("graph again ") + (saves::writeSaveGraph(back).dump() == graph ? "the same" : "different"));
   }
   auto bp = dungeon::readBlueprint(
       R"({"id": "p", "name": "Parity", "map": ["#########", "#B+a=S+A#", "#########"],

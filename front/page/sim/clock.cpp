@@ -188,6 +188,7 @@ void reset() {
   detail::resetLayout();
   detail::resetVisibility();
   detail::resetShell();
+  detail::resetWallClock();
 }
 
 }  // namespace sim

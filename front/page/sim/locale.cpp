@@ -5,6 +5,11 @@
 // (callers fall back to the tag).
 #include "page/locale.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "page/sim/locale.h"
 #include "page/sim/loop.h"
 
@@ -28,6 +33,30 @@ std::optional<std::string> languageDisplayName(std::string_view tag, std::string
   auto it = locale().names.find(std::string(tag));
   if (it == locale().names.end()) return std::nullopt;
   return it->second;
+}
+
+// English in every locale, as Intl gives it for "en-US" with numeric
+// "auto", and dates in UTC.
+std::string relativeTime(std::string_view, double value, TimeUnit unit) {
+  const char* name = unit == TimeUnit::Minute ? "minute" : unit == TimeUnit::Hour ? "hour" : "day";
+  if (unit == TimeUnit::Day && value == -1) return "yesterday";
+  if (unit == TimeUnit::Day && value == 1) return "tomorrow";
+  if (unit == TimeUnit::Day && value == 0) return "today";
+  if (value == 0) return std::string("this ") + name;
+  const double n = std::fabs(value);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.15g", n);
+  std::string amount = std::string(digits) + " " + name + (n == 1 ? "" : "s");
+  return value < 0 ? amount + " ago" : "in " + amount;
+}
+
+std::string longDate(std::string_view, double epochMs) {
+  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  const auto days = static_cast<int64_t>(std::floor(epochMs / 86400000.0));
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+  return std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) + " " +
+         std::to_string(static_cast<unsigned>(date.day())) + ", " + std::to_string(static_cast<int>(date.year()));
 }
 
 std::string preferredLanguage() { return locale().preferred; }

@@ -26,5 +26,6 @@ void resetClipboard();
 void resetLayout();
 void resetVisibility();
 void resetShell();
+void resetWallClock();
 
 }  // namespace page::sim::detail

@@ -9,6 +9,8 @@ using emscripten::val;
 extern "C" {
 emscripten::EM_VAL page_plural_category(const char* locale, double n, int ordinal);
 emscripten::EM_VAL page_language_display_name(const char* tag, const char* locale);
+emscripten::EM_VAL page_relative_time(const char* locale, double value, const char* unit);
+emscripten::EM_VAL page_long_date(const char* locale, double epochMs);
 }
 
 namespace page {
@@ -36,6 +38,18 @@ std::optional<std::string> languageDisplayName(std::string_view tag, std::string
   if (!crossable(tag) || !crossable(inLocale)) return std::nullopt;
   return asText(
       val::take_ownership(page_language_display_name(std::string(tag).c_str(), std::string(inLocale).c_str())));
+}
+
+std::string relativeTime(std::string_view locale, double value, TimeUnit unit) {
+  const char* name = unit == TimeUnit::Minute ? "minute" : unit == TimeUnit::Hour ? "hour" : "day";
+  return asText(val::take_ownership(
+                    page_relative_time(crossable(locale) ? std::string(locale).c_str() : "en", value, name)))
+      .value_or("");
+}
+
+std::string longDate(std::string_view locale, double epochMs) {
+  return asText(val::take_ownership(page_long_date(crossable(locale) ? std::string(locale).c_str() : "en", epochMs)))
+      .value_or("");
 }
 
 }  // namespace page

@@ -36,4 +36,38 @@ mergeInto(LibraryManager.library, {
     }
     return Emval.toHandle(answer);
   },
+
+  // Intl.RelativeTimeFormat with numeric "auto"; English for a tag Intl
+  // refuses.
+  page_relative_time__deps: ['$Emval'],
+  page_relative_time: function (locale, value, unit) {
+    var u = UTF8ToString(unit);
+    var answer = null;
+    try {
+      answer = new Intl.RelativeTimeFormat(UTF8ToString(locale), { numeric: 'auto' }).format(value, u);
+    } catch (e) {
+      try {
+        answer = new Intl.RelativeTimeFormat('en', { numeric: 'auto' }).format(value, u);
+      } catch (e2) {
+        answer = null;
+      }
+    }
+    return Emval.toHandle(answer);
+  },
+
+  page_long_date__deps: ['$Emval'],
+  page_long_date: function (locale, epochMs) {
+    var answer = null;
+    var when = new Date(epochMs);
+    try {
+      answer = when.toLocaleDateString(UTF8ToString(locale), { dateStyle: 'long' });
+    } catch (e) {
+      try {
+        answer = when.toLocaleDateString('en', { dateStyle: 'long' });
+      } catch (e2) {
+        answer = null;
+      }
+    }
+    return Emval.toHandle(answer);
+  },
 });
