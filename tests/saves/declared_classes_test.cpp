@@ -30,7 +30,20 @@
 #include "dungeon/point.h"
 #include "dungeon/room.h"
 #include "dungeon/walk_map.h"
+#include "actors/player.h"
+#include "actors/player_fields.h"
+#include "items/argument_records.h"
+#include "items/body_weapon.h"
 #include "items/craft_details.h"
+#include "items/craftsman.h"
+#include "items/equip_result.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "items/item_fields.h"
+#include "items/item_orders.h"
+#include "items/item_perk.h"
+#include "items/piece.h"
+#include "items/usage_parameters.h"
 #include "items/material.h"
 #include "magic/ability_mold.h"
 #include "saves/register_save_class.h"
@@ -62,6 +75,10 @@ void registerDeclared() {
               dungeon::Node, dungeon::PathFinder, actors::Skill, actors::History, actors::ActorResistances,
               actors::EventSound, actors::EventSounds, actors::JobFortuneTellerCard, actors::MonsterTemplate,
               actors::Race, actors::Part, combat::AI, magic::AbilityMold, actors::Actor>();
+  registerAll<items::Item, items::Piece, items::Inventory, items::ItemPerk, items::BodyWeapon,
+              items::UsageParameters, items::CraftsmanLite, items::DamageAttributes,
+              items::EquipResult, items::WeaponAttributes,
+              items::ArmorAttributes, actors::DamageContainer, actors::Player>();
   saves::registerSaveClass<actors::Job>();
   saves::registerSaveClass<actors::JobFortuneTeller, actors::Job>();
 }
@@ -70,7 +87,7 @@ class DeclaredClasses : public SimPageTest {};
 
 TEST_F(DeclaredClasses, EachIsRegisteredAndAFreshOneRoundTrips) {
   registerDeclared();
-  EXPECT_EQ(saves::registeredSaveClasses().size(), 27u);
+  EXPECT_EQ(saves::registeredSaveClasses().size(), 40u);
   roundTrips<core::IntRange>();
   roundTrips<core::FloatRange>();
   roundTrips<core::GameDate>();
@@ -97,6 +114,19 @@ TEST_F(DeclaredClasses, EachIsRegisteredAndAFreshOneRoundTrips) {
   roundTrips<magic::AbilityMold>();
   roundTrips<actors::Actor>();
   roundTrips<actors::Job>();
+  roundTrips<items::Item>();
+  roundTrips<items::Piece>();
+  roundTrips<items::Inventory>();
+  roundTrips<items::ItemPerk>();
+  roundTrips<items::BodyWeapon>();
+  roundTrips<items::UsageParameters>();
+  roundTrips<items::CraftsmanLite>();
+  roundTrips<items::DamageAttributes>();
+  roundTrips<items::EquipResult>();
+  roundTrips<items::WeaponAttributes>();
+  roundTrips<items::ArmorAttributes>();
+  roundTrips<actors::DamageContainer>();
+  roundTrips<actors::Player>();
   roundTrips<actors::JobFortuneTeller>();
 }
 
@@ -112,9 +142,11 @@ TEST_F(DeclaredActor, AGoblinRoundTripsWithItsBodyPointingBack) {
   ASSERT_FALSE(copy->body.empty());
   EXPECT_NE(copy->body[0], goblin->body[0]);
   // A part's parent is a part of the copy's own body.
-  for (const auto& part : copy->body)
-    if (auto parent = part->parent.lock())
+  for (const auto& part : copy->body) {
+    if (auto parent = part->parent.lock()) {
       EXPECT_NE(std::find(copy->body.begin(), copy->body.end(), parent), copy->body.end());
+    }
+  }
   ASSERT_TRUE(copy->race);
   EXPECT_EQ(copy->race->monsterType(), MonsterType::Goblin);
 }
