@@ -2,6 +2,7 @@
 
 #include "actors/actor_wiring.h"
 #include "core/global_reset.h"
+#include "items/item_wiring.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,9 @@ void engineWiring() {
   page().wired = true;
   // The entries the actor module answers itself: species templates, today.
   actors::wireActorDeps();
+  // And those the item module answers itself: the player, species, the
+  // ground underfoot.
+  items::wireItemDeps();
   page().seams.wireModules();
 }
 

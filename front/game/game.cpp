@@ -15,6 +15,8 @@
 #include "game/game_menus.h"
 #include "game/game_travel.h"
 #include "input/chord.h"
+#include "items/item_deps.h"
+#include "items/item_wiring.h"
 #include "input/keymap_presets.h"
 #include "input/pad_profile.h"
 #include "menus/modal_stack.h"
@@ -65,6 +67,9 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   std::weak_ptr<bool> alive = alive_;
   actors::actorDeps().encounter.set(
       [this, alive]() -> combat::Encounter* { return alive.expired() ? nullptr : encounter.get(); });
+  // Item names read the open menu (a weapon's name says what it is aimed at).
+  items::itemDeps().activeMenu.set(
+      [this, alive]() -> std::shared_ptr<menus::Menu> { return alive.expired() ? nullptr : activeMenu(); });
   wireGameTables();
 
   createPlayer();
@@ -94,7 +99,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   takeSharedEncounter();
   listenToSpellTracker();
   actors::loadActorTables();
-  loadMaterials();
+  items::loadItemTables();
   publishDialogPlace();
   dispatch = defaultDispatch();
 }

@@ -43,8 +43,6 @@ struct GameSeams {
   // encounter, which the game holds in `encounter`.
   Seam<void()> wireGameTables{registry, "wireGameTables"};
   Seam<void()> takeSharedEncounter{registry, "takeSharedEncounter"};
-  // The materials' table, loaded after the actors' tables.
-  Seam<void()> loadMaterials{registry, "loadMaterials"};
 
   // The party and the player.
   Seam<void()> createPlayer{registry, "createPlayer"};

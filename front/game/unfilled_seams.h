@@ -16,7 +16,7 @@ inline constexpr bool kEverySubsystemLanded = false;
 
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
-    "Game.wireGameTables", "Game.takeSharedEncounter", "Game.loadMaterials",
+    "Game.wireGameTables", "Game.takeSharedEncounter",
     // The party and the player.
     "Game.createPlayer", "Game.partyPosition", "Game.lastPosition", "Game.knownStair", "Game.unexploredCells",
     "Game.knownSecretLocation", "Game.deepestPoint", "Game.partyDefeated", "Game.everyHeroDefeated",

@@ -8,6 +8,8 @@
 #include "actors/loader_tables.h"
 #include "actors/monster_template.h"
 #include "dungeon/floors.h"
+#include "items/item_deps.h"
+#include "items/material_registry.h"
 #include "game_fixture.h"
 
 namespace {
@@ -49,6 +51,18 @@ TEST_F(GameTest, BuildingTheGameWiresTheActorsAndItsViewReadsTheBattleAndTheFloo
   // A game that is gone answers nothing.
   game.reset();
   EXPECT_EQ(actorDeps().encounter(), nullptr);
+}
+
+TEST_F(GameTest, BuildingTheGameLoadsTheMaterialsAndGivesTheItemsTheOpenMenu) {
+  ASSERT_FALSE(items::materialsLoaded());
+  EXPECT_THROW(items::itemDeps().activeMenu(), core::NotWiredError);
+  build();
+  EXPECT_TRUE(items::materialsLoaded());
+  EXPECT_FALSE(items::craftable().empty());
+  EXPECT_EQ(items::itemDeps().activeMenu(), game->activeMenu());
+  EXPECT_NO_THROW(items::itemDeps().getPlayer());
+  game.reset();
+  EXPECT_EQ(items::itemDeps().activeMenu(), nullptr);
 }
 
 }  // namespace
