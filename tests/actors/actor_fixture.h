@@ -11,29 +11,21 @@
 #include "actors/actor_wiring.h"
 #include "actors/monster_template.h"
 #include "items/item_wiring.h"
-#include "speech/speech_manager.h"
-#include "support/sim_page.h"
+#include "support/spoken_lines.h"
 #include "support/test_item_maker.h"
 
-class ActorTest : public SimPageTest {
+class ActorTest : public SpokenLinesTest {
  protected:
   void SetUp() override {
-    SimPageTest::SetUp();
+    SpokenLinesTest::SetUp();
     actors::loadActorTables();
     actors::wireActorDeps();
     items::loadItemTables();
     items::wireItemDeps();
     maker = TestItemMaker::install();
-    stopListening = speech::speechManager().onSpeak([this](const std::string& line) { spoken.push_back(line); });
-  }
-  void TearDown() override {
-    stopListening();
-    SimPageTest::TearDown();
   }
 
   static std::shared_ptr<actors::MonsterTemplate> tmpl(MonsterType type) { return actors::monsterTemplate(type); }
 
-  std::vector<std::string> spoken;
-  std::function<void()> stopListening;
   std::shared_ptr<TestItemMaker> maker;
 };

@@ -6,24 +6,17 @@
 #include "page/sim/sim.h"
 #include "page/testing.h"
 #include "speech/speech_manager.h"
-#include "support/sim_page.h"
+#include "support/spoken_lines.h"
 #include "text/text.h"
 
 namespace {
 
-class PageActionTest : public SimPageTest {
+class PageActionTest : public SpokenLinesTest {
  protected:
   void SetUp() override {
-    SimPageTest::SetUp();
+    SpokenLinesTest::SetUp();
     actors::exposeToPageTests();
-    stop = speech::speechManager().onSpeak([this](const std::string& line) { spoken.push_back(line); });
   }
-  void TearDown() override {
-    stop();
-    SimPageTest::TearDown();
-  }
-  std::vector<std::string> spoken;
-  std::function<void()> stop;
 };
 
 TEST_F(PageActionTest, AHeroOrAFoeIsDescribedStatedCountedAndPlaced) {

@@ -8,24 +8,17 @@
 #include "page/sim/sim.h"
 #include "page/testing.h"
 #include "speech/speech_manager.h"
-#include "support/sim_page.h"
+#include "support/spoken_lines.h"
 #include "text/text.h"
 
 namespace {
 
-class ItemPageAction : public SimPageTest {
+class ItemPageAction : public SpokenLinesTest {
  protected:
   void SetUp() override {
-    SimPageTest::SetUp();
+    SpokenLinesTest::SetUp();
     items::exposeToPageTests();
-    stop = speech::speechManager().onSpeak([this](const std::string& line) { spoken.push_back(line); });
   }
-  void TearDown() override {
-    stop();
-    SimPageTest::TearDown();
-  }
-  std::vector<std::string> spoken;
-  std::function<void()> stop;
 };
 
 TEST_F(ItemPageAction, ABowIsEquippedItsMenuSpokenRowByRowThenDescribedAndCompared) {
