@@ -22,7 +22,7 @@ class Encounter;
 }  // namespace combat
 
 namespace dungeon {
-class Floor;
+class Dungeon;
 class UnlockedList;
 class MajorEncounter;
 }  // namespace dungeon

@@ -6,6 +6,7 @@
 
 #include "actors/page_tests.h"
 #include "audio/page_tests.h"
+#include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
@@ -45,6 +46,8 @@ Page& onModuleLoad() {
     }
   }
   ui::bindPageTexts();
+  // The hand-drawn floors in the data; one with problems is reported and left out.
+  dungeon::registerEmbeddedBlueprints();
   if (page::hasHost()) {
     p.pendingStoreLoad = connectNativeStore();
     installCloseHandler();
