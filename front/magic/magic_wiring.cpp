@@ -4,6 +4,7 @@
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
 #include "actors/shape_changer.h"
+#include "dungeon/path_finder.h"
 #include "magic/lycanthropy.h"
 #include "magic/magic_deps.h"
 #include "magic/petrify.h"
@@ -17,6 +18,10 @@ void wireMagicDeps() {
   deps.allMonsterTypes.set([] { return actors::allMonsterTypes(); });
   deps.newActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newActor(t, hero); });
   deps.newBareActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newBareActor(t, hero); });
+  deps.findPath.set([](const std::shared_ptr<dungeon::Dungeon>& floor, const dungeon::Point& from,
+                        const dungeon::Point& to) {
+    return floor ? dungeon::pathFromStart(*floor, from, to) : std::vector<dungeon::Point>{};
+  });
   deps.shapeChanger.set([](const ActorPtr& actor, MonsterType type, double damageScale, double attributesScale,
                            const actors::ShapeChangeOptions& options) {
     return std::make_shared<actors::ShapeChanger>(actor, type, damageScale, attributesScale, options);

@@ -5,7 +5,8 @@
 // repeated.
 namespace magic {
 
-// monsterTemplate, allMonsterTypes, newActor, newBareActor, shapeChanger.
+// monsterTemplate, allMonsterTypes, newActor, newBareActor, findPath,
+// shapeChanger.
 void wireMagicDeps();
 // actorDeps' newConditionZombieRot, newConditionLycanthropy and
 // newConditionPetrify.
