@@ -31,4 +31,5 @@ namespace actors {
 class Player;
 class DeathCondition;
 struct RaisedFromParty;
+struct Remains;
 }  // namespace actors
