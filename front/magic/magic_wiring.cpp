@@ -2,17 +2,12 @@
 
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
-#include "actors/death.h"
-#include "actors/death_condition.h"
-#include "actors/undeath.h"
-#include "actors/wounds.h"
 #include "actors/monster_template.h"
 #include "actors/shape_changer.h"
 #include "dungeon/path_finder.h"
 #include "magic/lycanthropy.h"
 #include "magic/magic_deps.h"
 #include "magic/petrify.h"
-#include "magic/seams.h"
 #include "magic/zombie_rot.h"
 
 namespace magic {
@@ -30,21 +25,6 @@ void wireMagicDeps() {
   deps.shapeChanger.set([](const ActorPtr& actor, MonsterType type, double damageScale, double attributesScale,
                            const actors::ShapeChangeOptions& options) {
     return std::make_shared<actors::ShapeChanger>(actor, type, damageScale, attributesScale, options);
-  });
-}
-
-void wireMagicSeams() {
-  Seams& s = seams();
-  s.mayTakeDamage.set([](const actors::Actor& a) { return actors::mayTakeDamage(a); });
-  s.removeFromDamage.set([](actors::Actor& a, const std::shared_ptr<actors::Part>& p, bool severed) {
-    actors::removeFromDamage(a, p, severed);
-  });
-  s.kill.set([](const std::shared_ptr<actors::Actor>& a) { actors::kill(a); });
-  s.recordConditionDeath.set([](actors::Actor& a, const std::shared_ptr<ConditionMold>& c) {
-    actors::recordConditionDeath(a, c);
-  });
-  s.turnIntoUndead.set([](actors::Actor& a, UndeadType kind, bool testOnly) {
-    return actors::turnIntoUndead(a.shared_from_this(), kind, testOnly);
   });
 }
 

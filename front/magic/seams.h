@@ -1,12 +1,11 @@
 #pragma once
-// Services the magic module calls that belong to code not written yet:
-// the actors' wound, death and undeath rules, which arrive with the items
-// a lost part or a killed actor leaves behind, the inventory's own
-// operations, and the battle that starts tracking a condition after a
-// turn. Each is filled by the start-up wiring once its owner exists (the
-// owner is named beside it); until then calling one fails with
-// "magicSeams.<entry> has not been wired up yet.". Tests fill them with
-// small stand-ins.
+// Services the magic module calls that belong to other modules: the
+// actors' wound, death and undeath rules (filled from the start with the
+// actor module's own functions; tests put stand-ins in their place), the
+// inventory's own operations, and the battle that starts tracking a
+// condition after a turn. The last two are filled by the start-up wiring
+// once their owners exist (named beside them); until then calling one
+// fails with "magicSeams.<entry> has not been wired up yet.".
 #include <memory>
 
 #include "actors/later_types.h"
@@ -23,6 +22,8 @@ namespace magic {
 class ConditionMold;
 
 struct Seams {
+  Seams();
+
   template <typename Signature>
   using Entry = core::LateBound<Signature>;
 

@@ -149,7 +149,8 @@ TEST_F(TablesTest, TheBaseSpellRefusesAndAnUnwiredEntryNamesItself) {
   } catch (const core::NotWiredError& e) {
     EXPECT_STREQ(e.what(), "magicDeps.corpseCreature has not been wired up yet.");
   }
-  EXPECT_THROW(magic::seams().turnIntoUndead(*caster, UndeadType::Zombie, true), core::NotWiredError);
+  EXPECT_THROW(magic::Seams().inventoryAdd(nullptr, nullptr), core::NotWiredError);
+  EXPECT_TRUE(magic::Seams().kill.wired());  // the actor rules are there from the start
 
   // The defaults that work before wiring, and configure keeps them unless given.
   magic::MagicDeps given;
