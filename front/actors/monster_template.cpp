@@ -3,6 +3,7 @@
 #include "content/monster_templates.h"
 #include "content/text_names.h"
 #include "core/enum_names.h"
+#include "magic/template_conditions.h"
 
 namespace actors {
 
@@ -99,8 +100,10 @@ std::shared_ptr<MonsterTemplate> monsterTemplateFromRow(const db::MonsterTemplat
   t->craftsDetails.armors = row.craftsDetails.armors;
   t->craftsDetails.makeUpRestrictions = row.craftsDetails.makeUpRestrictions;
 
-  // The natural weapons (bodyWeapons) and the conditions of its attacks
-  // (attackEffects) are made from the row by the item and condition code.
+  // The natural weapons (bodyWeapons) are made from the row by the item
+  // code.
+  for (const auto& effect : row.attackEffects)
+    if (auto c = magic::conditionFromRow(effect)) t->attackEffects.push_back(c);
   t->sounds = soundsFromRow(row.sounds);
   t->femaleSounds = soundsFromRow(row.femaleSounds);
 
