@@ -3,6 +3,7 @@
 #include <map>
 
 #include "actors/actor.h"
+#include "actors/death_condition.h"
 #include "combat/ai.h"
 #include "magic/ability_mold.h"
 
@@ -58,13 +59,17 @@ std::shared_ptr<Actor> Actor::clone() const {
     for (auto& c : pc->contains) c = redirect(c);
   }
   copy->selectedPart = redirect(selectedPart);
+  if (deathDetails) {
+    copy->deathDetails = deathDetails->clone();
+    if (auto mine = redirect(deathDetails->fatalPart).lock()) copy->deathDetails->fatalPart = mine;
+    if (deathDetails->killedBy.get() == this) copy->deathDetails->killedBy = copy;
+  }
 
   copy->isPhantom = true;
   copy->aiOnly = true;
   copy->selectedSpell = nullptr;
   copy->selectedAbility = nullptr;
-  // The copy's items, its death record and its natural weapons come with
-  // the item and condition code.
+  // The copy's items and its natural weapons come with the item code.
   return copy;
 }
 

@@ -209,6 +209,16 @@ TEST_F(KillTest, TheDeathSentenceJoinsThePreconditionsNamesTheKillerAndIsKeptOnc
 
   actors::DeathCondition none;
   EXPECT_EQ(none.describe(*ann), "");
+
+  // A copy's record is its own and points into the copy.
+  auto head = part(*ann, "Head");
+  actors::deathRecord(*ann).fatalPart = head;
+  ann->deathDetails->killedBy = ann;
+  auto copy = ann->clone();
+  ASSERT_TRUE(copy->deathDetails);
+  EXPECT_NE(copy->deathDetails, ann->deathDetails);
+  EXPECT_EQ(copy->deathDetails->fatalPart, part(*copy, "Head"));
+  EXPECT_EQ(copy->deathDetails->killedBy, copy);
 }
 
 TEST_F(KillTest, AGraveGoesOnlyWithTheActorItHoldsAndRemainsRebuildTheCreature) {
