@@ -43,6 +43,10 @@ DeathCondition& deathRecord(Actor& actor) {
   return *actor.deathDetails;
 }
 
+std::string deathSentence(const Actor& dead) {
+  return dead.deathDetails ? dead.deathDetails->describe(dead) : std::string();
+}
+
 void recordConditionDeath(Actor& victim, const std::shared_ptr<magic::ConditionMold>& condition) {
   DeathCondition& d = deathRecord(victim);
   d.deathBy = DeathBy::Condition;

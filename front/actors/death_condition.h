@@ -65,6 +65,8 @@ class DeathCondition {
 
 // The actor's death record, made when it has none.
 DeathCondition& deathRecord(Actor& actor);
+// The epitaph's sentence about a dead hero: its record's, or nothing.
+std::string deathSentence(const Actor& dead);
 // The death by a condition: the condition, the day, and what the victim
 // suffered then.
 void recordConditionDeath(Actor& victim, const std::shared_ptr<magic::ConditionMold>& condition);

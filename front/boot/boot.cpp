@@ -8,6 +8,7 @@
 #include "audio/page_tests.h"
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "magic/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -60,6 +61,7 @@ Page& onModuleLoad() {
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    magic::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
