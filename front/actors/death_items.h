@@ -119,4 +119,9 @@ struct DeathItems {
 // The one table; emptied between tests.
 DeathItems& deathItems();
 
+// Fills every entry not filled yet with one that answers nothing and does
+// nothing: deaths then leave no items and move none (for programs that run
+// without the party's items: page tests, parity programs, benchmarks).
+void wireDeathItemsToNothing();
+
 }  // namespace actors

@@ -43,13 +43,7 @@ void wireWithoutParty() {
   actors::wireActorDeps();
   wireMagicDeps();
   wireConditionMakers();
-  actors::DeathItems& d = actors::deathItems();
-  inert(d.isNaturalWeapon), inert(d.isPhantom), inert(d.isBroken), inert(d.isStack), inert(d.isSpentAmmo);
-  inert(d.name), inert(d.makeLeftItem), inert(d.makeBite), inert(d.addPieceEffect), inert(d.toGround);
-  inert(d.onGround), inert(d.takeOff), inert(d.inventoryOf), inert(d.removeFromInventory), inert(d.setInUse);
-  inert(d.removeFromHeroes), inert(d.removeFromParty), inert(d.partyCarrier), inert(d.giveTo);
-  inert(d.leaveParty), inert(d.heroes), inert(d.groundOf), inert(d.corpseOwner), inert(d.setCorpseOwner);
-  inert(d.isCorpse), inert(d.remains), inert(d.setRemains);
+  actors::wireDeathItemsToNothing();
   MagicDeps& m = magicDeps();
   if (!m.allMaterials.wired())
     m.allMaterials.set([] {
