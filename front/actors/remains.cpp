@@ -23,6 +23,9 @@ std::shared_ptr<Remains> remainsOf(Actor& actor) {
 }
 
 std::shared_ptr<Actor> rebuildCorpseCreature(const Remains& remains) {
+  // Remains of a kind without data (a damaged or foreign save) rebuild
+  // nothing rather than a shapeless stand-in.
+  if (!monsterTemplateRow(remains.monsterType)) return nullptr;
   auto tmpl = actorDeps().monsterTemplate(remains.monsterType);
   if (!tmpl) return nullptr;
   auto a = newBareActor(*tmpl, false);

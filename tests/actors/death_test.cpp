@@ -269,6 +269,13 @@ TEST_F(KillTest, AGraveGoesOnlyWithTheActorItHoldsAndRemainsRebuildTheCreature) 
   EXPECT_EQ(actors::corpseCreature(corpse), risen);
   of(corpse).owner = nullptr;
   EXPECT_EQ(actors::corpseCreature(corpse), nullptr);  // its remains were dropped
+
+  // Remains of a kind the game does not know rebuild nothing.
+  auto strange = std::make_shared<actors::Remains>();
+  strange->monsterType = static_cast<MonsterType>(9999);
+  of(corpse).remains = strange;
+  EXPECT_EQ(actors::corpseCreature(corpse), nullptr);
+  EXPECT_EQ(actors::rebuildCorpseCreature(actors::Remains{}), nullptr);
 }
 
 }  // namespace
