@@ -232,8 +232,11 @@ bool takeDamage(const std::shared_ptr<Actor>& actor, const DamageAttributes& att
       removeFromDamage(*actor, part, false);
     }
     if (actor->dead) {
-      deps.setDeathDetails(attributes.attacker, actor, part, spell, nullptr);
-      if (attributes.attacker) deps.addScore(*attributes.attacker, *actor);
+      std::shared_ptr<Actor> caster = attributes.attacker ? attributes.attacker
+                                      : spell               ? spell->caster.lock()
+                                                            : nullptr;
+      deps.setDeathDetails(caster, actor, part, spell, nullptr);
+      if (caster) deps.addScore(*caster, *actor);
       deps.enqueueSound(actor->deathCue(), 0, actor->sizePitch());
       break;
     }

@@ -197,6 +197,7 @@ TEST_F(WoundsTest, SpellDamageHitsOnePartSpeaksOnceAndSparesAnInvulnerableParty)
   spell->element = Element::Fire;
   spell->damageRange = core::FloatRange(10, 10);
   auto hero = make(MonsterType::Human, true);
+  auto mage = make(MonsterType::Human, true);
   actors::testFlags().partyInvulnerable = true;
   const double hp = hero->hp;
   actors::DamageAttributes hit;
@@ -227,6 +228,19 @@ TEST_F(WoundsTest, SpellDamageHitsOnePartSpeaksOnceAndSparesAnInvulnerableParty)
   EXPECT_EQ(spoken[1], text::text("actors.damage.amount", {{"damage", "5"}}));
   EXPECT_EQ(spoken[2], text::text("actors.damage.mangled", {{"the", "The "}, {"name", foe->name()}, {"part", arm->displayName()}}));
   EXPECT_EQ(struck, arm);
+
+  // A blast that kills: the death is the caster's spell, and the victim is killed.
+  spell->setCaster(mage);
+  foe->hp = foe->maxHP * foe->threshold + 1;
+  FixedDraws more({0.5});
+  hit.location = BodyLocation::Random;
+  hit.partDamaged = part(*foe, "Torso");
+  EXPECT_TRUE(actors::takeDamage(foe, hit));
+  EXPECT_TRUE(foe->killed);
+  ASSERT_TRUE(foe->deathDetails);
+  EXPECT_EQ(foe->deathDetails->deathBy, DeathBy::Spell);
+  EXPECT_EQ(foe->deathDetails->killedBy, mage);
+  EXPECT_EQ(foe->deathDetails->fatalSpell, spell);
 }
 
 }  // namespace
