@@ -11,6 +11,7 @@
 #include "combat/ai.h"
 #include "death_fixture.h"
 #include "magic/condition_mold.h"
+#include "support/fixed_draws.h"
 #include "text/text.h"
 
 namespace {
@@ -75,6 +76,32 @@ TEST_F(KillTest, AHerosPackGoesToTheCarrierAndStaysWithoutOne) {
   carrier = nullptr;
   actors::kill(dan);
   EXPECT_EQ(packs[dan.get()].size(), 1u);
+}
+
+TEST_F(KillTest, AGoblinDropsItsCardByChanceUnlessTheCardIsUnlocked) {
+  auto card = item("Goblin Card");
+  actors::actorDeps().getSpecialTreasureFromType.set([&](SpecialItemId id) {
+    EXPECT_EQ(id, SpecialItemId::GoblinCard);
+    return card;
+  });
+  auto goblin = make(MonsterType::Goblin, false);
+  struct Case {
+    double draw;
+    bool unlocked, drops;
+  };
+  for (const Case& c : {Case{0.025, false, true}, Case{0.026, false, false}, Case{0.0, true, false}}) {
+    ground.clear();
+    spoken.clear();
+    FixedDraws draws(c.unlocked ? std::vector<double>{} : std::vector<double>{c.draw});
+    actors::checkForSpecialDrops(*goblin, [&](int32_t) { return c.unlocked; });
+    EXPECT_EQ(ground.size(), c.drops ? 1u : 0u) << c.draw;
+    EXPECT_EQ(spoken, c.drops ? std::vector<std::string>{text::text("keyCards.dropMessages.Goblin Card")}
+                              : std::vector<std::string>{})
+        << c.draw;
+  }
+  ground.clear();
+  actors::checkForSpecialDrops(*make(MonsterType::Human, false), {});  // no card for its kind, no draw
+  EXPECT_TRUE(ground.empty());
 }
 
 TEST_F(KillTest, ASummonLeavesItsSummonerAndAHerosBonesGoBackToTheParty) {
