@@ -211,9 +211,9 @@ bool takeDamage(const std::shared_ptr<Actor>& actor, const DamageAttributes& att
       if (p && !p->severed && p->checkFlag(at)) hit.push_back(p);
   } else if (attributes.partDamaged && !attributes.randomPart) {
     hit.push_back(attributes.partDamaged);
-  } else {
-    hit.push_back(actor->getPartFromLocation(at));
   }
+  // An aim at a place where the body has no part still hits one.
+  if (hit.empty()) hit.push_back(actor->getPartFromLocation(at));
 
   for (const auto& part : hit) {
     if (damage > 0) {

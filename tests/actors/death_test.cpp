@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/actor_deps.h"
+#include "actors/constants.h"
 #include "actors/death.h"
 #include "actors/death_condition.h"
 #include "actors/graves.h"
@@ -135,6 +136,23 @@ TEST_F(KillTest, ASummonLeavesItsSummonerAndAHerosBonesGoBackToTheParty) {
   EXPECT_FALSE(bones->aiOnly || bones->forcedAI);
   EXPECT_EQ(spoken, std::vector<std::string>{text::text("actors.corpse.bonesFall", {{"name", "Eve"}})});
   EXPECT_EQ(of(ground.back()).left.name, text::text("actors.corpse.bones"));
+
+  // Bones brought back after the battle stand above the hero's death line;
+  // a hero restored to life is what it was before it was raised.
+  actors::reassembleBones(*bones);
+  EXPECT_FALSE(bones->dead || bones->killed);
+  EXPECT_EQ(bones->threshold, 0.5);
+  EXPECT_GE(bones->hp, bones->maxHP * actors::HERO_DEATH_THRESHOLD);
+  EXPECT_EQ(bones->raisedFromParty, nullptr);
+  auto again = make(MonsterType::Human, true);
+  again->hasBones = true;
+  again->threshold = 0.6;
+  actors::rememberParty(*again);
+  ASSERT_TRUE(actors::turnIntoUndead(again, UndeadType::Skeleton, false));
+  actors::restoreFromBones(*again);
+  EXPECT_EQ(again->undead, UndeadType::None);
+  EXPECT_EQ(again->threshold, 0.6);
+  EXPECT_THROW(again->resistances.getElementResistance(Element::Holy), std::exception);
 }
 
 TEST_F(KillTest, OnlyALivingWholeEnoughUndeadFreeActorRisesAndTestingChangesNothing) {

@@ -243,4 +243,37 @@ TEST_F(WoundsTest, SpellDamageHitsOnePartSpeaksOnceAndSparesAnInvulnerableParty)
   EXPECT_EQ(foe->deathDetails->fatalSpell, spell);
 }
 
+TEST_F(WoundsTest, ASpellOnEveryMatchingPartHitsEachOnceAndAnAimAtNothingStillHitsOne) {
+  auto spell = std::make_shared<magic::MagicMold>();
+  spell->damageRange = core::FloatRange(1, 1);
+  spell->affectsAllMatchingPartsAtLocation = true;
+  auto foe = make(MonsterType::Goblin, false);
+  actors::DamageAttributes hit;
+  hit.spell = spell;
+  hit.cause = DamageCause::Spell;
+  hit.location = BodyLocation::Left;
+  {
+    FixedDraws draws({0.5, 0.5});  // the damage, the aim kept
+    actors::takeDamage(foe, hit);
+  }
+  int amounts = 0;
+  for (const auto& l : spoken) amounts += l == text::text("actors.damage.amount", {{"damage", "1"}});
+  int left = 0;
+  for (const auto& p : foe->body)
+    if (p->checkFlag(BodyLocation::Left)) {
+      ++left;
+      EXPECT_EQ(p->hp, p->maxHP - 1) << p->name;
+    }
+  EXPECT_GE(left, 2);
+  EXPECT_EQ(amounts, left);
+
+  // An aim at a place the body has no part at still hits one part.
+  auto blob = make(MonsterType::Goblin, false);
+  blob->body = {part(*blob, "Torso")};
+  const double hp = blob->hp;
+  FixedDraws draws({0.5, 0.5});
+  actors::takeDamage(blob, hit);
+  EXPECT_EQ(blob->hp, hp - 1);
+}
+
 }  // namespace
