@@ -57,6 +57,10 @@ av_node_program(items_timing_wasm ${CMAKE_SOURCE_DIR}/bench/items_timing.cpp)
 av_node_program(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 av_node_program(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
 av_node_program(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)
+av_node_program(afflictions_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/afflictions_sequence.cpp)
+# The afflictions speak: under node the page's speech gets an empty window.
+target_link_options(afflictions_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+set_property(TARGET afflictions_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "actors/actor.h"
+#include "actors/death_condition.h"
 #include "combat/ai.h"
 #include "items/inventory.h"
 #include "magic/ability_mold.h"
@@ -60,6 +61,11 @@ std::shared_ptr<Actor> Actor::clone() const {
     for (auto& c : pc->contains) c = redirect(c);
   }
   copy->selectedPart = redirect(selectedPart);
+  if (deathDetails) {
+    copy->deathDetails = deathDetails->clone();
+    if (auto mine = redirect(deathDetails->fatalPart).lock()) copy->deathDetails->fatalPart = mine;
+    if (deathDetails->killedBy.get() == this) copy->deathDetails->killedBy = copy;
+  }
 
   // Items: each copied once, however often it is referred to.
   std::map<const items::Item*, std::shared_ptr<items::Item>> items;
@@ -94,8 +100,7 @@ std::shared_ptr<Actor> Actor::clone() const {
   copy->selectedSpell = nullptr;
   copy->selectedAbility = nullptr;
   copy->buildBodyWeapons();
-  // The copy's death record and a copied scroll's caster come with the
-  // condition and spell code.
+  // A copied scroll's caster comes with the spell code.
   return copy;
 }
 

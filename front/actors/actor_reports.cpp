@@ -10,6 +10,9 @@
 #include "actors/stat_words.h"
 #include "content/lookups.h"
 #include "core/enum_names.h"
+#include "magic/condition_mold.h"
+#include "magic/magic_mold.h"
+#include "magic/spell_tracker.h"
 #include "speech/speech_manager.h"
 #include "text/phrasing.h"
 #include "text/text.h"
@@ -179,8 +182,14 @@ void Actor::healthStatus() const {
     std::string condition = p->condition();
     if (!condition.empty()) say(text::text("actors.status.part", {{"part", p->displayName()}, {"condition", condition}}));
   }
-  // The lines of conditions and spells on the actor come with the spell
-  // tracker.
+  std::vector<std::string> names;
+  for (const auto& [effect, condition] : magic::SpellTracker::conditions())
+    if (effect && condition && effect->active && effect->lists(this)) names.push_back(condition->name);
+  for (const auto& [effect, spell] : magic::SpellTracker::spells())
+    if (effect && spell && effect->active && effect->lists(this)) names.push_back(spell->spokenName());
+  if (names.empty()) return;
+  say(text::text("actors.status.activeEffects"));
+  for (const auto& n : names) say(text::text("actors.status.effect", {{"name", n}}));
 }
 
 std::string Actor::getCrime() {

@@ -4,6 +4,7 @@
 #include "content/text_names.h"
 #include "core/enum_names.h"
 #include "items/body_weapon.h"
+#include "magic/template_conditions.h"
 
 namespace actors {
 
@@ -101,8 +102,8 @@ std::shared_ptr<MonsterTemplate> monsterTemplateFromRow(const db::MonsterTemplat
   t->craftsDetails.makeUpRestrictions = row.craftsDetails.makeUpRestrictions;
 
   for (const db::BodyWeaponRow& w : row.bodyWeapons) t->bodyWeapons.push_back(items::bodyWeaponFromRow(w));
-  // The conditions of its attacks (attackEffects) and of its natural
-  // weapons are made from the row by the conditions code.
+  for (const auto& effect : row.attackEffects)
+    if (auto c = magic::conditionFromRow(effect)) t->attackEffects.push_back(c);
   t->sounds = soundsFromRow(row.sounds);
   t->femaleSounds = soundsFromRow(row.femaleSounds);
 

@@ -16,6 +16,7 @@
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
 #include "items/page_tests.h"
+#include "magic/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/document.h"
@@ -93,6 +94,7 @@ Page& onModuleLoad() {
     items::exposeToPageTests();
     exposeGameToPageTests();
     saves::exposeToPageTests();
+    magic::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

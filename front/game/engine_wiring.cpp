@@ -3,6 +3,7 @@
 #include "actors/actor_wiring.h"
 #include "core/global_reset.h"
 #include "items/item_wiring.h"
+#include "magic/magic_wiring.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,10 @@ void engineWiring() {
   // And those the item module answers itself: the player, species, the
   // ground underfoot.
   items::wireItemDeps();
+  // The magic module's answers from the actors, and the conditions that
+  // creatures and items carry.
+  magic::wireMagicDeps();
+  magic::wireConditionMakers();
   page().seams.wireModules();
 }
 

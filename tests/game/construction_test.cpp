@@ -10,6 +10,7 @@
 #include "dungeon/floors.h"
 #include "items/item_deps.h"
 #include "items/material_registry.h"
+#include "magic/condition_mold.h"
 #include "game_fixture.h"
 
 namespace {
@@ -53,14 +54,19 @@ TEST_F(GameTest, BuildingTheGameWiresTheActorsAndItsViewReadsTheBattleAndTheFloo
   EXPECT_EQ(actorDeps().encounter(), nullptr);
 }
 
-TEST_F(GameTest, BuildingTheGameLoadsTheMaterialsAndGivesTheItemsTheOpenMenu) {
+TEST_F(GameTest, BuildingTheGameLoadsTheMaterialsAndWiresTheItemsAndTheirConditions) {
   ASSERT_FALSE(items::materialsLoaded());
+  EXPECT_FALSE(items::itemDeps().newConditionPoison.wired());
+  EXPECT_FALSE(actorDeps().newConditionLycanthropy.wired());
   EXPECT_THROW(items::itemDeps().activeMenu(), core::NotWiredError);
   build();
   EXPECT_TRUE(items::materialsLoaded());
   EXPECT_FALSE(items::craftable().empty());
   EXPECT_EQ(items::itemDeps().activeMenu(), game->activeMenu());
   EXPECT_NO_THROW(items::itemDeps().getPlayer());
+  ASSERT_NE(items::itemDeps().newConditionPoison(), nullptr);
+  EXPECT_EQ(items::itemDeps().newConditionPetrify()->activeTurns, 4);
+  EXPECT_NE(actorDeps().newConditionLycanthropy(), nullptr);
   game.reset();
   EXPECT_EQ(items::itemDeps().activeMenu(), nullptr);
 }
