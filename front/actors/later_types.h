@@ -23,10 +23,9 @@ class Encounter;
 
 namespace dungeon {
 class Dungeon;
-class Cell;
+struct Cell;
 class DungeonBranch;
 class Quest;
-class Floor;
 class UnlockedList;
 class MajorEncounter;
 }  // namespace dungeon

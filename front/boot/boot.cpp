@@ -6,7 +6,9 @@
 
 #include "actors/page_tests.h"
 #include "audio/page_tests.h"
+#include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "items/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -45,6 +47,8 @@ Page& onModuleLoad() {
     }
   }
   ui::bindPageTexts();
+  // The hand-drawn floors in the data; one with problems is reported and left out.
+  dungeon::registerEmbeddedBlueprints();
   if (page::hasHost()) {
     p.pendingStoreLoad = connectNativeStore();
     installCloseHandler();
@@ -57,6 +61,7 @@ Page& onModuleLoad() {
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    items::exposeToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
