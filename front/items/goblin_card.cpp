@@ -35,10 +35,10 @@ void ItemSpecialGoblinCard::activate(const ItemActivationAttributes&) {
   const db::KeyItemUnlockablesRow* row = db::findKeyCard(databaseID);
   if (!row)
     throw std::runtime_error("Object reference not set to an instance of an object. (KeyItemUnlockables row 1 missing)");
-  if (!list || unlockDeps().hasRecord(*list, row->id)) return;
+  if (unlockDeps().hasRecord(list, row->id)) return;
   UnlockRecord record{row->id, db::keyCardDescription(row->name), db::keyCardName(row->name), UnlockType::Race, true,
                       MonsterType::Goblin};
-  unlockDeps().addAndSave(*list, record);
+  unlockDeps().addAndSave(list, record);
   speech::speechManager().speak(text::text("items.cards.goblin.unlocked"));
 }
 

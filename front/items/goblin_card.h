@@ -21,12 +21,12 @@ struct UnlockRecord {
   MonsterType unlockedObject = MonsterType::Unspecified;
 };
 
-// What the card asks of the unlocked list (the dungeon's records); each
-// fails with "unlockDeps.<entry> has not been wired up yet." until filled.
+// What the card asks of the unlocked list (the dungeon's records; a card
+// made without a list writes to the game's); each fails with "unlockDeps.<entry> has not been wired up yet." until filled.
 struct UnlockDeps {
-  core::LateBound<bool(dungeon::UnlockedList& list, int32_t id)> hasRecord{"unlockDeps", "hasRecord"};
+  core::LateBound<bool(const std::shared_ptr<dungeon::UnlockedList>& list, int32_t id)> hasRecord{"unlockDeps", "hasRecord"};
   // Adds the record and saves the list.
-  core::LateBound<void(dungeon::UnlockedList& list, const UnlockRecord& record)> addAndSave{"unlockDeps",
+  core::LateBound<void(const std::shared_ptr<dungeon::UnlockedList>& list, const UnlockRecord& record)> addAndSave{"unlockDeps",
                                                                                             "addAndSave"};
 };
 UnlockDeps& unlockDeps();
