@@ -8,6 +8,7 @@
 #include "audio/page_tests.h"
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "items/maker_page_tests.h"
 #include "items/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
@@ -62,6 +63,7 @@ Page& onModuleLoad() {
     menus::exposeToPageTests();
     actors::exposeToPageTests();
     items::exposeToPageTests();
+    items::exposeMakerToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is
