@@ -2,6 +2,7 @@
 // ammunition, chest key and armour from its species' crafting profile.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
@@ -9,6 +10,7 @@
 #include "actors/fence.h"
 #include "actors/monster_template.h"
 #include "core/random.h"
+#include "page/console.h"
 #include "items/inventory.h"
 #include "items/item_maker.h"
 #include "items/rounding.h"
@@ -145,14 +147,20 @@ void Actor::outfitFromTemplate(const MonsterTemplate& tmpl, OutfitKind kind, con
       armor->floorGenerated = floor;
       Body free = getFreePartsFrom(slot, ItemType::Clothing);
       if (free.empty()) continue;
-      if (maker->isPair(chosen)) {
-        for (size_t i = 0; i < free.size(); ++i) {
-          ItemPtr piece = i == 0 ? armor : armor->clone();
-          piece->floorGenerated = floor;
-          equipOn(piece, free[i]);
+      // An armour that cannot be put on leaves its slot bare; the rest of
+      // the outfit goes on.
+      try {
+        if (maker->isPair(chosen)) {
+          for (size_t i = 0; i < free.size(); ++i) {
+            ItemPtr piece = i == 0 ? armor : armor->clone();
+            piece->floorGenerated = floor;
+            equipOn(piece, free[i]);
+          }
+        } else {
+          equipOn(armor, free.front());
         }
-      } else {
-        equipOn(armor, free.front());
+      } catch (const std::exception& e) {
+        page::consoleWarn(e.what());
       }
     }
   }

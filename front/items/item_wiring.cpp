@@ -3,6 +3,7 @@
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
+#include "dungeon/dungeon_deps.h"
 #include "items/item_deps.h"
 #include "items/material_registry.h"
 #include "items/party_items.h"
@@ -25,6 +26,9 @@ void wireItemDeps() {
     return player && isSpentAmmo(*player, item);
   });
   actors::actorDeps().newItem.set([] { return std::make_shared<Item>(); });
+  // What the traveller asks of the items underfoot.
+  dungeon::dungeonDeps().itemSeenOnGround.set([](const Item& item) { return item.seenOnGround; });
+  dungeon::dungeonDeps().itemIsCorpse.set([](const Item& item) { return item.type == ItemType::Corpse; });
 }
 
 }  // namespace items

@@ -11,7 +11,8 @@ namespace items {
 // throws.
 void loadItemTables();
 // Fills itemDeps' getPlayer, monsterTemplate, allMonsterTypes, isActor and
-// isSpentAmmo, and actorDeps' newItem.
+// isSpentAmmo, actorDeps' newItem, and dungeonDeps' itemSeenOnGround and
+// itemIsCorpse.
 void wireItemDeps();
 
 }  // namespace items

@@ -10,7 +10,12 @@
 #include "actors/actor.h"
 #include "actors/fortune_teller.h"
 #include "actors/monster_template.h"
+#include "actors/player.h"
 #include "combat/ai.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "items/material.h"
+#include "items/piece.h"
 #include "magic/ability_mold.h"
 #include "support/sim_page.h"
 
@@ -56,6 +61,16 @@ TEST_F(SavedFields, StoredNamesAreKeptAsTheyAreAndDerivedValuesAreNotStored) {
       {fieldsOf<actors::JobFortuneTeller>(), {"type", "awards", "trained", "deck"}, {"spokenName"}},
       {fieldsOf<magic::AbilityMold>(), {"class", "abilityID", "usedBy", "watchesAbilityUse"}, {"encounter"}},
       {fieldsOf<combat::AI>(), {"targetNPC", "personality", "hpWeight"}, {}},
+      {fieldsOf<items::Item>(),
+       {"id", "name_", "identifiedName", "identified_", "baseDamage_", "baseAccuracy_", "baseWorth_", "worth_", "body",
+        "equippedBy", "parameters", "effectAdjectives", "expendible", "useSound"},
+       {"name", "baseDamage", "baseAccuracy", "baseWorth", "worth", "identified", "keyItem", "nameOnly"}},
+      {fieldsOf<items::Piece>(), {"m", "mass_", "perks", "identifiedName"}, {"mass"}},
+      {fieldsOf<items::Material>(), {"makeUp", "usedInLeatherAndHides", "authoredOnly"}, {}},
+      {fieldsOf<items::Inventory>(), {"items"}, {}},
+      {fieldsOf<actors::Player>(),
+       {"hero", "gold_", "totalGoldHandled", "floor_", "upstairCells", "postionBeforePort", "damageByFloor", "velmound"},
+       {"gold", "floor", "players", "currentDungeon", "leader"}},
   };
   for (const Case& c : cases) {
     for (const auto& s : c.stored) EXPECT_TRUE(has(c.fields, s)) << s;
