@@ -140,9 +140,11 @@ TEST_F(WearAdviceTest, TheVerdictNamesWhoIsBetterOffNoOneOrAnEnchantment) {
   EXPECT_EQ(items::wearVerdict(*ann->getWieldedWeapons(WeaponPick::NoBody).front(), player->hero, "held"), "held");
   EXPECT_EQ(items::wearVerdict(*stack(StackType::HealingPotion, 1), player->hero, "potion"), "potion");
 
-  menus::Menu menu({menus::MenuItem{"", 0, menus::MenuPayload::object(better)}});
-  items::labelWithVerdicts(menu, player->hero);
-  EXPECT_EQ(menu.items[0].name, items::wearVerdict(*better, player->hero));
+  menus::MenuItem row;
+  row.element = menus::MenuPayload::object(better);
+  menus::Menu rows({row});
+  items::labelWithVerdicts(rows, player->hero);
+  EXPECT_EQ(rows.items[0].name, items::wearVerdict(*better, player->hero));
   EXPECT_EQ(items::toPackLine(*better, player->hero),
             text::text("explore.wear.toPackSuits",
                        {{"item", better->name()},
