@@ -92,6 +92,54 @@ TEST_F(ConsumableTest, AThrownPotionBreaksAndKeepsThePlayerBusy) {
   EXPECT_FALSE(said(text::text("items.potions.quaffs", {{"name", ann->name()}, {"potion", potion->singularName()}})));
 }
 
+TEST_F(ConsumableTest, HealingBurnsTheUndeadInBattleOnEveryUsablePartAndOnlyThere) {
+  auto player = party();
+  auto ann = player->hero.front();
+  auto zombie = core::withSeed(8, [&] { return actors::newBareActor(*tmpl(MonsterType::Human)); });
+  zombie->undead = UndeadType::Zombie;
+  zombie->body[0]->useless = true;
+  std::vector<std::pair<std::shared_ptr<actors::Part>, double>> blows;
+  items::consumableDeps().sureMagicAttack.set(
+      [&](const auto& user, const auto& target, const auto& part, double harm, const auto&, combat::Encounter*) {
+        EXPECT_EQ(user, ann);
+        EXPECT_EQ(target, zombie);
+        blows.emplace_back(part, harm);
+      });
+  items::itemDeps().newMagicHarm.set([](const std::shared_ptr<actors::Actor>&) { return nullptr; });
+  std::vector<double> hp;
+  for (const auto& p : zombie->body) hp.push_back(p->hp);
+  auto potion = std::make_shared<items::ItemHealingPotion>();
+  // Outside a battle: the lines and cues, no harm and no healing.
+  potion->activate(on(ann, zombie, true));
+  EXPECT_TRUE(blows.empty());
+  for (size_t i = 0; i < hp.size(); ++i) EXPECT_EQ(zombie->body[i]->hp, hp[i]);
+  // The battle is only passed along; nothing here reads it.
+  int battle = 0;
+  auto a = on(ann, zombie, true);
+  a.encounter = reinterpret_cast<combat::Encounter*>(&battle);
+  potion->activate(a);
+  ASSERT_EQ(blows.size(), zombie->body.size() - 1);
+  for (const auto& [part, harm] : blows) {
+    EXPECT_FALSE(part->useless);
+    EXPECT_GE(harm, 0.1 * part->maxHP);
+    EXPECT_LT(harm, 0.2 * part->maxHP);
+  }
+}
+
+TEST_F(ConsumableTest, AMagicPotionRestoresAFifthOfTheMaximum) {
+  auto player = party();
+  auto ann = player->hero.front();
+  ann->maxMP = 100;
+  ann->mp = 10;
+  items::ItemMagicPotion potion;
+  potion.activate(on(ann, ann));
+  EXPECT_DOUBLE_EQ(ann->mp, 30);
+  EXPECT_EQ(spoken.back(), text::text("items.potions.magicRestored", {{"name", ann->name()}}));
+  ann->mp = 95;
+  potion.activate(on(ann, ann));
+  EXPECT_EQ(ann->mp, 100);
+}
+
 TEST_F(ConsumableTest, PotionsOnWhatCannotDrinkAndAFlaskOutsideBattleDoNothing) {
   auto player = party();
   auto ann = player->hero.front();
