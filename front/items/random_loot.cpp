@@ -188,9 +188,11 @@ std::vector<MonsterType> makersNear(int32_t floor) {
     core::IntRange range;
   };
   std::vector<Maker> makers;
+  // The species' rows answer this: building every template for each roll
+  // would cost more than the roll.
   for (MonsterType t : itemDeps().allMonsterTypes()) {
-    auto tmpl = itemDeps().monsterTemplate(t);
-    if (tmpl && tmpl->isImplemented && tmpl->makesThings && tmpl->floorRange) makers.push_back({t, *tmpl->floorRange});
+    const db::MonsterTemplateRow* row = actors::monsterTemplateRow(t);
+    if (row && row->isImplemented && row->makesThings && row->floorRange) makers.push_back({t, *row->floorRange});
   }
   for (int32_t i = 0; i <= MAKER_SEARCH_RADIUS; ++i) {
     std::vector<MonsterType> found;
