@@ -2,6 +2,9 @@
 
 #include "actors/actor_deps.h"
 #include "items/chest_key.h"
+#include "items/goblin_card.h"
+#include "items/item_deps.h"
+#include "items/special_treasure.h"
 #include "items/magic_items.h"
 #include "items/maker.h"
 
@@ -22,8 +25,15 @@ void RecipeItemMaker::makeMagicAmmo(Item& ammo, int32_t level) { items::makeMagi
 
 void wireItemMaker() {
   auto made = std::make_shared<RecipeItemMaker>();
-  actors::actorDeps().itemMaker.set([made] { return std::shared_ptr<ItemMaker>(made); });
-  actors::actorDeps().getCraftsman.set([](const actors::MonsterTemplate& t) { return maker::getCraftsman(t); });
+  actors::ActorDeps& deps = actors::actorDeps();
+  deps.itemMaker.set([made] { return std::shared_ptr<ItemMaker>(made); });
+  deps.getCraftsman.set([](const actors::MonsterTemplate& t) { return maker::getCraftsman(t); });
+  registerItemTreasures();
+  // A foe's treasure is made for the game's unlocked list.
+  deps.getSpecialTreasureFromType.set([](SpecialItemId id) {
+    auto list = itemDeps().unlockedList.wired() ? itemDeps().unlockedList() : nullptr;
+    return getSpecialTreasureFromType(id, list);
+  });
 }
 
 }  // namespace items

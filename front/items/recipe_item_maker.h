@@ -19,7 +19,9 @@ class RecipeItemMaker : public ItemMaker {
   void makeMagicAmmo(Item& ammo, int32_t level) override;
 };
 
-// Fills actorDeps' itemMaker and getCraftsman with the recipes.
+// Fills actorDeps' itemMaker and getCraftsman with the recipes, registers
+// the item module's special treasures and fills actorDeps'
+// getSpecialTreasureFromType from that registry.
 void wireItemMaker();
 
 }  // namespace items

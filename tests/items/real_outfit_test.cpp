@@ -89,3 +89,19 @@ TEST_F(RealOutfitTest, ABowWithoutArrowsMakesItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealOutfitTest, TheWiredMakerHandsOutItsRecipesKeysAndTreasures) {
+  auto made = actors::actorDeps().itemMaker();
+  ASSERT_TRUE(std::dynamic_pointer_cast<items::RecipeItemMaker>(made));
+  auto key = made->chestKey();
+  EXPECT_EQ(key->stackType, StackType::ChestKey);
+  EXPECT_EQ(key->nameOnly(), text::text("items.keys.skeletonKey"));
+  auto card = actors::actorDeps().getSpecialTreasureFromType(SpecialItemId::GoblinCard);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->keyItem());
+  EXPECT_EQ(actors::actorDeps().getCraftsman(*tmpl(MonsterType::Goblin)).monsterType, MonsterType::Goblin);
+}
+
+}  // namespace
