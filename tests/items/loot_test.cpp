@@ -106,6 +106,40 @@ TEST_F(LootTest, RandomItemsOfEachKind) {
   EXPECT_FALSE(magic->identified());
 }
 
+TEST_F(LootTest, LootThatCannotBeMadeStopsWithItsText) {
+  const std::string armorText =
+      "Object reference not set to an instance of an object. (GetRandomItemOfType: RandomArmor returned null)";
+  const std::string pileText =
+      "Object reference not set to an instance of an object. (PlaceItemPileAt: GetRandomItemOfType returned null)";
+  // Makers whose armour finds no material and whose weapons have no
+  // recipe; no spell makes a scroll.
+  useProfile(profileOf(-1, {{WeaponType::Knife, 0}}, {{ArmorType::Helmet, 0}}));
+  items::itemDeps().allMonsterTypes.set([] { return std::vector<MonsterType>{MonsterType::Human}; });
+  items::itemDeps().allMagic.set([] { return std::vector<std::shared_ptr<magic::AbilityMold>>{}; });
+  try {
+    core::withSeed(1, [] {
+      maker::getRandomItemOfType(RandomItemType::Armor, 1, std::vector<MonsterType>{MonsterType::Human});
+    });
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(e.what(), armorText);
+  }
+  int32_t piles = 0;
+  for (double seed = 1; seed <= 30; ++seed) {
+    items::Inventory pile;
+    try {
+      core::withSeed(seed, [&] { maker::placeItemPileAt(1, pile); });
+    } catch (const std::runtime_error& e) {
+      // Ammunition finds no material either.
+      EXPECT_TRUE(e.what() == pileText || e.what() == armorText ||
+                  std::string(e.what()) == "Index was out of range. (ItemMaker: no material matched the weapon query)")
+          << e.what();
+      if (e.what() == pileText) ++piles;
+    }
+  }
+  EXPECT_GT(piles, 0);
+}
+
 TEST_F(LootTest, MakersNearAFloorWidenTheSearchUntilSomeoneIsFound) {
   auto near = maker::makersNear(2);
   ASSERT_FALSE(near.empty());
