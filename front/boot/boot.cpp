@@ -15,6 +15,7 @@
 #include "core/global_reset.h"
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "items/maker_page_tests.h"
 #include "items/page_tests.h"
 #include "magic/page_tests.h"
 #include "menus/page_tests.h"
@@ -95,6 +96,7 @@ Page& onModuleLoad() {
     exposeGameToPageTests();
     saves::exposeToPageTests();
     magic::exposeToPageTests();
+    items::exposeMakerToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

@@ -3,6 +3,7 @@
 #include "actors/actor_wiring.h"
 #include "core/global_reset.h"
 #include "items/item_wiring.h"
+#include "items/recipe_item_maker.h"
 #include "magic/magic_wiring.h"
 
 namespace game {
@@ -38,6 +39,8 @@ void engineWiring() {
   // And those the item module answers itself: the player, species, the
   // ground underfoot.
   items::wireItemDeps();
+  // The real item maker: foes are outfitted and heroes get their staff.
+  items::wireItemMaker();
   // The magic module's answers from the actors, and the conditions that
   // creatures and items carry.
   magic::wireMagicDeps();

@@ -58,6 +58,7 @@ TEST_F(GameTest, BuildingTheGameLoadsTheMaterialsAndWiresTheItemsAndTheirConditi
   ASSERT_FALSE(items::materialsLoaded());
   EXPECT_FALSE(items::itemDeps().newConditionPoison.wired());
   EXPECT_FALSE(actorDeps().newConditionLycanthropy.wired());
+  EXPECT_FALSE(actorDeps().itemMaker.wired());
   EXPECT_THROW(items::itemDeps().activeMenu(), core::NotWiredError);
   build();
   EXPECT_TRUE(items::materialsLoaded());
@@ -67,6 +68,7 @@ TEST_F(GameTest, BuildingTheGameLoadsTheMaterialsAndWiresTheItemsAndTheirConditi
   ASSERT_NE(items::itemDeps().newConditionPoison(), nullptr);
   EXPECT_EQ(items::itemDeps().newConditionPetrify()->activeTurns, 4);
   EXPECT_NE(actorDeps().newConditionLycanthropy(), nullptr);
+  EXPECT_NE(actorDeps().itemMaker(), nullptr);
   game.reset();
   EXPECT_EQ(items::itemDeps().activeMenu(), nullptr);
 }
