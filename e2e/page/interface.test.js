@@ -8,8 +8,11 @@ test("a command button's click acts in the next step; arrows on a menu row move 
     const { page, consoleLines } = session;
     await startGame(page);
     await page.evaluate(() => window.__ambervaultTesting.interfaceRun(""));
-    await page.waitForFunction(() => document.querySelectorAll("#game-command-items button").length === 27,
+    // With the testing tools on, the grid ends with the testing console.
+    await page.waitForFunction(() => document.querySelectorAll("#game-command-items button").length === 28,
                                null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => document.querySelector("#game-command-items button:last-child").textContent),
+                 "Testing console");
     assert.equal(await page.evaluate(() => document.getElementById("game-commands").hidden), false);
 
     // Clicked between two steps: the step after the click runs it.
