@@ -60,7 +60,10 @@ test("keys typed on the page reach the game's actions", async () => {
       assert.ok(pressed.includes(id), `${id} in ${JSON.stringify(pressed)}`);
     assert.ok(!pressed.includes("explore.status"), "Alt+S is not S");
 
-    // Tab is a bound key: the game keeps it from moving the focus.
+    // Tab is a bound key: on the page's body the game keeps it from moving
+    // the focus. (On the interface's buttons it is the page's, to leave a
+    // button; the interface focuses its first command at the start.)
+    await page.evaluate(() => document.activeElement?.blur());
     await page.keyboard.press("Tab");
     await steps(page);
     assert.equal(await page.evaluate(() => document.activeElement === document.body), true);

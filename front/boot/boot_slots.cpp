@@ -1,16 +1,24 @@
 #include "boot/boot_slots.h"
 
+#include "boot/interface_slots.h"
 #include "core/global_reset.h"
 
 namespace boot {
 namespace {
 
-std::unique_ptr<BootSlots>& slots() {
-  static auto s = std::make_unique<BootSlots>();
+// Fresh slots with those of the subsystems built so far filled.
+std::unique_ptr<BootSlots> freshSlots() {
+  auto s = std::make_unique<BootSlots>();
+  fillInterfaceSlots(*s);
   return s;
 }
 
-const core::ResetHook kReset([] { slots() = std::make_unique<BootSlots>(); });
+std::unique_ptr<BootSlots>& slots() {
+  static auto s = freshSlots();
+  return s;
+}
+
+const core::ResetHook kReset([] { slots() = freshSlots(); });
 
 }  // namespace
 

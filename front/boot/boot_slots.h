@@ -1,8 +1,8 @@
 #pragma once
-// The boot's call sites into subsystems that are not built yet, each an
-// empty seam until its subsystem fills it (see game/seam.h; they are on the
-// list of unfilled seams): the picture, the game interface, the music
-// player and touch play.
+// The boot's call sites into other subsystems: the game interface (filled
+// by interface_slots.cpp) and those not built yet, each an empty seam until
+// its subsystem fills it (see game/seam.h; they are on the list of unfilled
+// seams): the picture, the music player and touch play.
 #include <memory>
 #include <optional>
 #include <string>

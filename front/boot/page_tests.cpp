@@ -1,15 +1,55 @@
 #include "boot/page_tests.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boot/boot.h"
 #include "page/clock.h"
+#include "menus/menu.h"
 #include "page/testing.h"
 
 namespace boot {
 
+namespace {
+
+// The rows named in text, separated by commas.
+std::vector<menus::MenuItem> rowsOf(const std::string& names) {
+  std::vector<menus::MenuItem> rows;
+  size_t at = 0;
+  while (at <= names.size()) {
+    size_t end = names.find(',', at);
+    if (end == std::string::npos) end = names.size();
+    menus::MenuItem row;
+    row.name = names.substr(at, end - at);
+    row.id = static_cast<int32_t>(rows.size());
+    rows.push_back(std::move(row));
+    at = end + 1;
+  }
+  return rows;
+}
+
+}  // namespace
+
 void exposeGameToPageTests() {
+  // The page interface's tests: a run marked as begun, whose "get" notes
+  // the step it ran in as "getStep"; and a menu of the rows named, opened.
+  page::setTestingAction("interfaceRun", [](const std::string&) {
+    std::shared_ptr<game::Game> g = bootPage().currentGame;
+    if (!g) return;
+    g->gameActive = true;
+    g->doGet.fill([] { page::setTestingValue("getStep", bootPage().steps); });
+  });
+  page::setTestingAction("openTestMenu", [](const std::string& names) {
+    std::shared_ptr<game::Game> g = bootPage().currentGame;
+    if (!g) return;
+    auto menu = std::make_shared<menus::Menu>(rowsOf(names), MenuType::Inventory);
+    menu->active = true;
+    g->setActiveMenu(menu);
+  });
+
   page::setTestingAction("timeIdleSteps", [](const std::string& count) {
     std::shared_ptr<game::Game> g = bootPage().currentGame;
     int n = std::atoi(count.c_str());

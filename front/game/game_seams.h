@@ -143,6 +143,9 @@ struct GameSeams {
   Seam<void()> compareMenu{registry, "compareMenu"};
   Seam<void()> heroDetails{registry, "heroDetails"};
   Seam<void(bool up)> skillPointKey{registry, "skillPointKey"};
+  // The high-score list: copies the selected entry's score details, when
+  // it has them, and says whether the copy worked.
+  Seam<void()> copySelectedScore{registry, "copySelectedScore"};
 
   // The menu controller: the handler of each menu type.
   Seam<void()> buildMenuController{registry, "buildMenuController"};

@@ -42,7 +42,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The character and item menus.
     "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
     "Game.equipmentMenu", "Game.examineSelection", "Game.statusMenu", "Game.compareMenu", "Game.heroDetails",
-    "Game.skillPointKey",
+    "Game.skillPointKey", "Game.copySelectedScore",
     // The menu controller and the title menus.
     "Game.buildMenuController", "Game.doMenus", "Game.changeCategory", "Game.openMainMenu",
     "Game.openOptionsMenu", "Game.hardModeKey",
@@ -56,10 +56,8 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
-    // The boot: the picture, the game interface, the music player and touch
-    // play.
-    "boot.createDungeonView", "boot.createGameInterface", "boot.renderInterface", "boot.disposeInterface",
-    "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
+    // The boot: the picture, the music player and touch play.
+    "boot.createDungeonView", "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
     "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 
