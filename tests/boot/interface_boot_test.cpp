@@ -19,9 +19,9 @@ class InterfaceBootTest : public BootTest {
     page::sim::addChildElement(menu, "active-menu-category", "p");
     page::sim::addChildElement(menu, "active-menu-items", "ul");
     page::sim::addChildElement(menu, "menu-actions", "div");
-    page::Element commands = page::sim::addChildElement(root, "game-commands", "section");
-    page::sim::addChildElement(commands, "game-commands-title", "h2");
-    page::sim::addChildElement(commands, "game-command-items", "div");
+    page::Element grid = page::sim::addChildElement(root, "game-commands", "section");
+    page::sim::addChildElement(grid, "game-commands-title", "h2");
+    page::sim::addChildElement(grid, "game-command-items", "div");
   }
 };
 
