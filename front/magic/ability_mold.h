@@ -13,10 +13,20 @@
 #include "core/enums.h"
 #include "core/ordered_map.h"
 #include "core/ranges.h"
+#include "magic/cast_records.h"
 
 namespace actors {
 class Actor;
 }
+
+namespace combat {
+struct EncounterEventArgs;
+}
+
+namespace menus {
+class Menu;
+struct MenuItem;
+}  // namespace menus
 
 namespace magic {
 
@@ -79,8 +89,43 @@ class AbilityMold {
   std::string spokenName() const;
   // The description of the ability table's row of this id; empty without one.
   std::string description() const;
+  // Whether the ability is offered in a menu now.
+  virtual bool shouldShowUpInMenu(SpellTracker& tracker) {
+    (void)tracker;
+    return true;
+  }
+  // A draw in [0, 1) at most the target's resistance to that kind of magic,
+  // or to that effect; a target without one never resists (one draw
+  // either way).
+  bool isResisted(MagicType kind, const actors::Actor& target) const;
+  bool isResistedEffect(SpellEffectType kind, const actors::Actor& target) const;
+  // Staged menus: the menu of a stage, and what a choice in it does. The
+  // base has no stages.
+  virtual std::shared_ptr<menus::Menu> getMenuAtStage(int32_t stage, combat::Encounter* battle) {
+    (void)stage, (void)battle;
+    return nullptr;
+  }
+  virtual void finalize(const menus::MenuItem& selection) { (void)selection; }
+  virtual void updateStage(int32_t stage, const menus::MenuItem& selection) { (void)stage, (void)selection; }
   // A copy of the same class.
   virtual std::shared_ptr<AbilityMold> clone() const { return std::make_shared<AbilityMold>(*this); }
+  // Speaks the description; an active technique that costs points says
+  // how many.
+  virtual void describe() const;
+  virtual bool targetInvalid(const ActorPtr& target) const {
+    (void)target;
+    return false;
+  }
+  // Pays the ability points.
+  virtual void act(const AbilityAttributes& attributes);
+  // Why the ability cannot be chosen now; nothing when it can.
+  virtual std::optional<std::string> unusableReason() const { return std::nullopt; }
+  // Speaks the text and marks the use aborted.
+  void refuse(const std::string& reason);
+  // The host's level in the skill, never below 1.
+  int32_t skillRank(SkillType skill) const;
+  // Undoes what a lasting use changed; the base changed nothing.
+  virtual void remove() {}
   // Whether every bit of the family flag is set; false for None.
   bool checkFlag(EffectFamily flag) const { return ::checkFlag(family, flag); }
   // A spell casts for its caster; the base has none, so this does nothing.
@@ -92,6 +137,22 @@ class AbilityMold {
     (void)context;
     return false;
   }
+  // The battle's passive hooks and the observers of abilities used.
+  virtual void onEncounterEvent(combat::Encounter* battle, const combat::EncounterEventArgs& args) {
+    (void)battle, (void)args;
+  }
+  virtual void onAbilityUsed(combat::Encounter* battle, const combat::EncounterEventArgs& args) {
+    (void)battle, (void)args;
+  }
+  // Whether the holder spares that target in this battle.
+  virtual bool staysHandAgainst(const ActorPtr& target, combat::Encounter* battle) const {
+    (void)target, (void)battle;
+    return false;
+  }
+  // True when a use is barred: too few ability points for a non-racial
+  // ability, or an active condition on the actor (or one the actor
+  // instigated) that prevents the ability.
+  bool checkStandardAbilityFailures(combat::Encounter* battle, AbilityId ability, const actors::Actor& actor) const;
 
   template <typename Visitor, typename Self>
   static void fields(Visitor& v, Self& self) {

@@ -1,0 +1,38 @@
+#include "magic/magic_wiring.h"
+
+#include "actors/actor.h"
+#include "actors/actor_deps.h"
+#include "actors/monster_template.h"
+#include "actors/shape_changer.h"
+#include "magic/lycanthropy.h"
+#include "magic/magic_deps.h"
+#include "magic/petrify.h"
+#include "magic/zombie_rot.h"
+
+namespace magic {
+
+void wireMagicDeps() {
+  MagicDeps& deps = magicDeps();
+  deps.monsterTemplate.set([](MonsterType type) { return actors::monsterTemplate(type); });
+  deps.allMonsterTypes.set([] { return actors::allMonsterTypes(); });
+  deps.newActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newActor(t, hero); });
+  deps.newBareActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newBareActor(t, hero); });
+  deps.shapeChanger.set([](const ActorPtr& actor, MonsterType type, double damageScale, double attributesScale,
+                           const actors::ShapeChangeOptions& options) {
+    return std::make_shared<actors::ShapeChanger>(actor, type, damageScale, attributesScale, options);
+  });
+}
+
+void wireConditionMakers() {
+  actors::ActorDeps& deps = actors::actorDeps();
+  deps.newConditionZombieRot.set([]() -> std::shared_ptr<ConditionMold> { return std::make_shared<ConditionZombieRot>(); });
+  deps.newConditionLycanthropy.set(
+      []() -> std::shared_ptr<ConditionMold> { return std::make_shared<ConditionLycanthropy>(); });
+  deps.newConditionPetrify.set([](int32_t turns) -> std::shared_ptr<ConditionMold> {
+    auto c = std::make_shared<ConditionPetrify>();
+    c->activeTurns = turns;
+    return c;
+  });
+}
+
+}  // namespace magic
