@@ -42,32 +42,20 @@ endforeach()
 add_custom_target(page_files ALL DEPENDS ${AV_PAGE_OUTPUTS})
 add_dependencies(game_page page_files)
 
-# A command-line program that prints seeded draws, run under node to check
-# that the page's results equal the native ones.
-add_executable(draws_timing_wasm ${CMAKE_SOURCE_DIR}/bench/draws_timing.cpp)
-target_link_libraries(draws_timing_wasm PRIVATE game)
-set_target_properties(draws_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(draws_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
+# Command-line programs of the game run under node: the parity programs,
+# whose output ./test compares with the native build's, and the timing
+# programs that bench/report prints.
+function(av_node_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE game)
+  set_target_properties(${name} PROPERTIES SUFFIX ".cjs")
+  target_link_options(${name} PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+endfunction()
 
-add_executable(database_timing_wasm ${CMAKE_SOURCE_DIR}/bench/database_timing.cpp)
-target_link_libraries(database_timing_wasm PRIVATE game)
-set_target_properties(database_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(database_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
-
-add_executable(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
-target_link_libraries(actors_timing_wasm PRIVATE game)
-set_target_properties(actors_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(actors_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
-
-add_executable(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
-target_link_libraries(seeded_sequence_wasm PRIVATE game)
-set_target_properties(seeded_sequence_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(seeded_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1)
-
-add_executable(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
-target_link_libraries(actors_sequence_wasm PRIVATE game)
-set_target_properties(actors_sequence_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(actors_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+av_node_program(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
+av_node_program(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
+av_node_program(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
+av_node_program(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into
@@ -88,19 +76,14 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/made_assets.copied
 add_custom_target(made_assets ALL DEPENDS ${CMAKE_BINARY_DIR}/made_assets.copied)
 add_dependencies(game_page made_assets)
 
-# The string table's load time and lookup speed in the page's engine.
-add_executable(text_timing_wasm ${CMAKE_SOURCE_DIR}/bench/text_timing.cpp)
-target_link_libraries(text_timing_wasm PRIVATE game)
-set_target_properties(text_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(text_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
-
-add_executable(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_sequence.cpp)
-target_link_libraries(text_sequence_wasm PRIVATE game)
-set_target_properties(text_sequence_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(text_sequence_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+av_node_program(text_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/text/parity/text_sequence.cpp)
 
 # The input's step and keymap costs in the page's engine.
-add_executable(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
-target_link_libraries(input_timing_wasm PRIVATE game)
-set_target_properties(input_timing_wasm PROPERTIES SUFFIX ".cjs")
-target_link_options(input_timing_wasm PRIVATE -lembind -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+av_node_program(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
+
+# A new campaign's floors, the longest search and a blueprint parse in the
+# page's engine.
+av_node_program(floors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/floors_timing.cpp)
+
+# The benchmarks' seeded work, built like the module above.
+include(${CMAKE_SOURCE_DIR}/bench/page_build.cmake)

@@ -7,16 +7,21 @@ export function chromiumPath() {
   return process.env.CHROMIUM ?? "/usr/bin/chromium";
 }
 
-// ROOT is the folder served as the page, the built one unless given;
-// initScript, when given, runs in the page before any of its own scripts.
-export async function openPage(query = "?testing=1", { root, initScript } = {}) {
-  const server = await startServer(0, root);
-  const browser = await chromium.launch({
+// A fresh headless chromium, started the same way for tests and benchmarks.
+export function launchChromium() {
+  return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
+}
+
+// ROOT is the folder served as the page, the built one unless given;
+// initScript, when given, runs in the page before any of its own scripts.
+export async function openPage(query = "?testing=1", { root, initScript } = {}) {
+  const server = await startServer(0, root);
+  const browser = await launchChromium();
   const page = await browser.newPage();
   if (initScript) await page.addInitScript(initScript);
   const consoleLines = [];
@@ -32,4 +37,13 @@ export async function openPage(query = "?testing=1", { root, initScript } = {}) 
       await new Promise((r) => server.close(r));
     },
   };
+}
+
+// Starts the game as a player in a plain browser does: Enter on the Start
+// button. Resolves once the game's loop has stepped.
+export async function startGame(page) {
+  await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 15000 });
+  await page.focus("#start");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => (window.__ambervaultTesting.steps ?? 0) > 0, null, { timeout: 15000 });
 }

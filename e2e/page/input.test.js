@@ -1,11 +1,11 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "../browser.js";
+import { openPage, startGame } from "../browser.js";
 
 // The page tests' input: attached on request, it logs every step in which
 // an action was active.
 async function attachInput(page) {
-  await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 15000 });
+  await startGame(page);
   await page.evaluate(() => window.__ambervaultTesting.attachInput(""));
   await page.waitForFunction(() => (window.__ambervaultTesting.inputSteps ?? 0) > 0, null, { timeout: 5000 });
 }
@@ -46,7 +46,9 @@ test("keys typed on the page reach the game's actions", async () => {
     assert.ok(north.filter((s) => s.repeat.includes("move.north")).length >= 4, JSON.stringify(held));
     assert.ok(north.length >= north.filter((s) => s.repeat.includes("move.north")).length);
 
-    // A tap of Shift, Ctrl+K and Alt+S.
+    // A tap of Shift, Ctrl+K and Alt+S. With a line being spoken the lone
+    // Control would skip it and go no further: let nothing be spoken.
+    await page.evaluate(() => window.__ambervaultTesting.cancel(""));
     await page.keyboard.press("Shift");
     await steps(page);
     await page.keyboard.press("Control+KeyK");
@@ -69,7 +71,7 @@ test("keys typed on the page reach the game's actions", async () => {
   }
 });
 
-test("typing in a text field and Enter on the start button stay with the page", async () => {
+test("typing in a text field and Enter on a button stay with the page", async () => {
   const session = await openPage();
   try {
     const { page } = session;
@@ -77,13 +79,16 @@ test("typing in a text field and Enter on the start button stay with the page", 
     await page.evaluate(() => {
       const field = document.createElement("input");
       field.id = "probe";
-      document.getElementById("top").append(field);
+      const button = document.createElement("button");
+      button.id = "probe-button";
+      button.textContent = "Probe";
+      document.getElementById("top").append(field, button);
     });
     await page.focus("#probe");
     await page.keyboard.type("gi x");
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("Enter");
-    await page.focus("#start");
+    await page.focus("#probe-button");
     await page.keyboard.press("Enter");
     await steps(page, 3);
     assert.deepEqual(await takeLog(page), []);

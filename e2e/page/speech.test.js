@@ -1,6 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "../browser.js";
+import { openPage, startGame } from "../browser.js";
 
 // Headless chromium offers speech synthesis but has no voices: its first
 // utterance fails, so every line must reach the live region instead.
@@ -32,12 +32,14 @@ async function sayAndHear(page, lines) {
   }, lines);
 }
 
-test("the boot's line reaches the transcript and the live region, and the status warns of no voice", async () => {
+test("the game's first line reaches the transcript and the live region, and the status warns of no voice", async () => {
   const session = await booted();
   try {
     const { page, consoleLines } = session;
-    const first = await page.evaluate(() => document.querySelector("#transcript p")?.textContent ?? null);
-    assert.ok(first && first.length > 0, "the transcript holds the boot's line");
+    await startGame(page);
+    await page.waitForFunction(() => document.querySelector("#transcript p") !== null, null, { timeout: 10000 });
+    const first = await page.evaluate(() => document.querySelector("#transcript p").textContent);
+    assert.ok(first.length > 0, "the transcript holds the game's first line");
     await page.waitForFunction((l) => document.getElementById("live").textContent.replace(/\u200B$/, "") === l,
       first, { timeout: 10000 });
     await page.waitForFunction(() => document.getElementById("status").classList.contains("warn"), null,

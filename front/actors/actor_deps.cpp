@@ -25,8 +25,8 @@ ActorDeps::ActorDeps() {
   monsterTemplate.set([](MonsterType) { return std::shared_ptr<MonsterTemplate>(); });
   encounter.set([]() -> combat::Encounter* { return nullptr; });
   spellTracker.set([]() -> magic::SpellTracker* { return nullptr; });
-  currentDungeon.set([] { return std::shared_ptr<dungeon::Floor>(); });
-  dungeonFloor.set([](int32_t) { return std::shared_ptr<dungeon::Floor>(); });
+  currentDungeon.set([] { return std::shared_ptr<dungeon::Dungeon>(); });
+  dungeonFloor.set([](int32_t) { return std::shared_ptr<dungeon::Dungeon>(); });
   today.set([] { return std::optional<core::GameDate>(); });
   createAbility.set([](AbilityId, const std::shared_ptr<Actor>&) { return std::shared_ptr<magic::AbilityMold>(); });
   createRacialAbility.set([](AbilityId, MonsterType) { return std::shared_ptr<magic::AbilityMold>(); });

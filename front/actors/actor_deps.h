@@ -39,8 +39,8 @@ struct ActorDeps {
   Entry<std::shared_ptr<MonsterTemplate>(MonsterType)> monsterTemplate{"actorDeps", "monsterTemplate"};
   Entry<combat::Encounter*()> encounter{"actorDeps", "encounter"};
   Entry<magic::SpellTracker*()> spellTracker{"actorDeps", "spellTracker"};
-  Entry<std::shared_ptr<dungeon::Floor>()> currentDungeon{"actorDeps", "currentDungeon"};
-  Entry<std::shared_ptr<dungeon::Floor>(int32_t index)> dungeonFloor{"actorDeps", "dungeonFloor"};
+  Entry<std::shared_ptr<dungeon::Dungeon>()> currentDungeon{"actorDeps", "currentDungeon"};
+  Entry<std::shared_ptr<dungeon::Dungeon>(int32_t index)> dungeonFloor{"actorDeps", "dungeonFloor"};
   Entry<std::optional<core::GameDate>()> today{"actorDeps", "today"};
   Entry<std::shared_ptr<magic::AbilityMold>(AbilityId, const std::shared_ptr<Actor>& host)> createAbility{
       "actorDeps", "createAbility"};

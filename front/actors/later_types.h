@@ -26,7 +26,6 @@ class Dungeon;
 class Cell;
 class DungeonBranch;
 class Quest;
-class Floor;
 class UnlockedList;
 class MajorEncounter;
 }  // namespace dungeon

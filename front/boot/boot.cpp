@@ -1,40 +1,70 @@
 #include "boot/boot.h"
-#include "boot/closing.h"
-#include "boot/store_connection.h"
 
 #include <stdexcept>
 
 #include "actors/page_tests.h"
 #include "audio/page_tests.h"
+#include "boot/background.h"
+#include "boot/boot_slots.h"
+#include "boot/closing.h"
+#include "boot/page_tests.h"
+#include "boot/start_game.h"
+#include "boot/store_connection.h"
+#include "boot/touch_bridge.h"
+#include "boot/view_binding.h"
+#include "core/global_reset.h"
+#include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
-#include "page/console.h"
 #include "page/document.h"
 #include "page/host.h"
 #include "page/host_traits.h"
 #include "page/testing.h"
+#include "saves/host_flags.h"
 #include "speech/page_binding.h"
 #include "ui/page_texts.h"
 
 namespace boot {
 namespace {
 
-void step(Page& p, double stepMs) {
-  p.steps += 1;
+std::unique_ptr<Page>& slot() {
+  static auto p = std::make_unique<Page>();
+  return p;
+}
+
+const core::ResetHook kReset([] { slot() = std::make_unique<Page>(); });
+
+}  // namespace
+
+Page& bootPage() { return *slot(); }
+
+void testingStep(Page& p) {
   if (!p.testing) return;
-  // Until the game attaches its input, the page tests' input is updated
-  // first in the step, where the game's will be.
+  // The page tests' own input is updated after the game's.
   input::stepPageTests();
   if (p.steps == 1) page::setTestingValue("firstStepAt", page::now());
   page::setTestingValue("steps", p.steps);
 }
 
-}  // namespace
-
 Page& onModuleLoad() {
-  static Page p;
+  Page& p = bootPage();
   p.testing = page::queryParameter("testing").value_or("") == "1";
+  ui::bindPageTexts();
+  // Lines said before a game starts (a warning, a page test's dialog) reach
+  // the transcript and the live region too.
+  speech::attachSpeechToPage();
+  ui::DungeonViewOptions view;
+  view.portrait = view.fill = saves::isMobile();
+  p.picture = bootSlots().createDungeonView(view);
+  bindViewFlags(p);
+  if (page::hasHost()) {
+    startStoreLoad(p);
+    installClipboardAdapter();
+  }
+  installBackgroundHandlers(p);
+  if (page::hasHost()) installCloseHandler();
+  if (saves::isMobile()) createTouchPlay(p);
   // "app" stays inert only where the screen reader would otherwise read it
   // before the game is ready.
   if (auto app = page::getElementById("app")) {
@@ -44,19 +74,21 @@ Page& onModuleLoad() {
       app->removeAttribute("inert");
     }
   }
-  ui::bindPageTexts();
+  wireDirectTouchButton(p);
+  startTouchBridge(p);
+  // The hand-drawn floors in the data; one with problems is reported and left out.
+  dungeon::registerEmbeddedBlueprints();
   if (page::hasHost()) {
-    p.pendingStoreLoad = connectNativeStore();
-    installCloseHandler();
+    core::detach(startGame());
+  } else {
+    armStartButton();
   }
-  speech::startPageSpeech(ui::pageText("title"));
-  p.loop = std::make_unique<core::FixedStepLoop>([](double ms) { step(p, ms); });
-  p.loop->start();
   if (p.testing) {
     audio::exposeToPageTests();
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    exposeGameToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

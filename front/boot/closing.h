@@ -1,7 +1,9 @@
 #pragma once
-// How the page leaves inside the native host: when the window's close is
-// asked for, pending saves are written first, for at most
-// CLOSE_FLUSH_LIMIT_MS, and only then does the window close.
+// How the page leaves. Inside the native host, when the window's close is
+// asked for, the running game puts its run away and the pending saves are
+// written, for at most CLOSE_FLUSH_LIMIT_MS, before the window closes; when
+// the game exits, closeApp takes the same flush and then ends the app as
+// the system does (or starts over where an app never closes itself).
 #include "core/task.h"
 
 namespace boot {
@@ -14,5 +16,9 @@ core::Task<void> flushOnClose();
 
 // Registers the close handler on the host window (nothing in a browser).
 void installCloseHandler();
+
+// After the game's exit inside the host: the flush, then the app ends; if
+// it cannot, the console says so and a new game starts.
+core::Task<void> closeApp();
 
 }  // namespace boot

@@ -118,7 +118,7 @@ void markSelected(ModalEntry& entry, std::optional<page::Element> control) {
   if (!entry.section || entry.marked == control) return;
   if (entry.marked) entry.marked->removeAttribute("data-selected");
   entry.marked = control;
-  if (control) control->setAttribute("data-selected", "");
+  if (control) control->setAttribute("data-selected", "true");
 }
 
 void render(const EntryPtr& entry, bool focus) {

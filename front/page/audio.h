@@ -20,6 +20,7 @@ bool hasContext();
 // "running", "suspended" or "closed"; "" without a context.
 std::string contextState();
 void resumeContext();
+void suspendContext();
 // The context's clock in seconds.
 double currentTime();
 

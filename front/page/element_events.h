@@ -1,6 +1,7 @@
 #pragma once
 // Listening to elements: clicks, the focus arriving, a field's value being
-// changed by the player, and a form being sent. A listener hears events of
+// changed by the player, a check box ticked or cleared, and a form being
+// sent. A listener hears events of
 // its element and of everything inside it. Each returns an id that removes
 // it; an element that is released drops its listeners.
 #include <cstdint>
@@ -18,6 +19,8 @@ ElementListenerId addClickListener(Element element, std::function<void(Element t
 ElementListenerId addFocusListener(Element element, std::function<void(Element target)> listener);
 // The player typed, deleted or pasted in a field.
 ElementListenerId addInputListener(Element field, std::function<void()> listener);
+// The player ticked or cleared a check box (or chose in a list).
+ElementListenerId addChangeListener(Element control, std::function<void()> listener);
 // The form is sent; the page never leaves for it (its default is prevented).
 ElementListenerId addSubmitListener(Element form, std::function<void()> listener);
 // Removing an id that is gone already does nothing.

@@ -11,6 +11,8 @@ namespace page {
 // with a tabindex, that is inside the document, shown and not disabled);
 // scrolls it into view unless told not to.
 void focusElement(Element element, bool scroll = true);
+// Takes the focus off the element when it has it.
+void blurElement(Element element);
 // The focused element; nothing when the page itself has the focus.
 std::optional<Element> activeElement();
 // Scrolls the nearest scrolling areas so that the element is seen.

@@ -12,6 +12,15 @@ HostTraits hostTraitsFor(std::optional<std::string_view> system) {
   t.screenReaderIsVoiceOver = mac;
   t.boostsEffectsUnderVoiceOver = mac;
   t.appInertAtLoad = mac;
+  const bool android = *system == "android";
+  const bool ios = *system == "ios";
+  t.mobile = android || ios;
+  t.screenReaderByDefault = android;
+  t.canExitApp = !ios;
+  if (android) t.leaving = HostTraits::Leaving::AskShell;
+  if (ios) t.leaving = HostTraits::Leaving::StartOver;
+  t.pausesAudioWhileHidden = ios;
+  t.directTouchShell = android;
   return t;
 }
 

@@ -26,6 +26,24 @@ struct HostTraits {
   // The app element stays inert at load, so that the screen reader does not
   // read it before the game is ready.
   bool appInertAtLoad = false;
+  // A phone or tablet: the picture is shown by default and touch drives
+  // the game.
+  bool mobile = false;
+  // The player's screen reader is the usual way to hear the game there, so
+  // the speech output starts as the screen reader.
+  bool screenReaderByDefault = false;
+  // The app may close itself, so the game offers an Exit.
+  bool canExitApp = true;
+  // What becomes of the app when the game exits: the host window is
+  // destroyed, the shell is asked to leave, or (where apps are never
+  // closed by themselves) the game starts over.
+  enum class Leaving { DestroyWindow, AskShell, StartOver };
+  Leaving leaving = Leaving::DestroyWindow;
+  // The music and the audio context are paused while the page is hidden.
+  bool pausesAudioWhileHidden = false;
+  // The shell hands touch to the game while its screen reader explores by
+  // touch ("direct touch"), and can hide the page from that screen reader.
+  bool directTouchShell = false;
 };
 
 // The traits of a host that names its system so, or of a plain browser

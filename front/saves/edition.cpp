@@ -2,6 +2,12 @@
 
 namespace saves {
 
+std::string_view editionTitle(std::string_view edition) {
+  if (edition == "velmound") return kVelmoundTitle;
+  if (edition == "full") return kFullTitle;
+  return EDITION_TITLE;
+}
+
 std::optional<std::string> storePrefixOf(std::string_view edition) {
   if (edition == "velmound") return std::string(kVelmoundStorePrefix);
   if (edition == "full") return std::string(kFullStorePrefix);

@@ -1,11 +1,7 @@
 #include "speech/page_binding.h"
 
 #include "page/document.h"
-#include "page/host.h"
-#include "page/host_traits.h"
-#include "page/speech.h"
 #include "page/testing.h"
-#include "speech/native_connect.h"
 #include "speech/speech_manager.h"
 
 namespace speech {
@@ -18,35 +14,10 @@ void updateSpeechStatus() {
   status->toggleClass("warn", m.statusWarns());
 }
 
-void bindSpeechToPage() {
-  SpeechManager& m = speechManager();
+void attachSpeechToPage() {
   auto live = page::getElementById("live");
   auto transcript = page::getElementById("transcript");
-  if (live && transcript) m.attach(*live, *transcript);
-  m.onStatus(updateSpeechStatus);
-  page::addVoicesChangedListener(updateSpeechStatus);
-  updateSpeechStatus();
-}
-
-namespace {
-
-core::Task<void> connectThenSay(std::string firstLine) {
-  NativeConnectHooks hooks;
-  hooks.desktop = page::hostTraits().desktop;
-  auto native = co_await connectNativeSpeech(speechManager(), hooks);
-  speechManager().useBackend(native);
-  speechManager().speak(firstLine);
-}
-
-}  // namespace
-
-void startPageSpeech(std::string firstLine) {
-  bindSpeechToPage();
-  if (page::hasHost()) {
-    core::detach(connectThenSay(std::move(firstLine)));
-  } else {
-    speechManager().speak(firstLine);
-  }
+  if (live && transcript) speechManager().attach(*live, *transcript);
 }
 
 void exposeSpeechForTesting() {

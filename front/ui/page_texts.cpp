@@ -1,6 +1,7 @@
 #include "ui/page_texts.h"
 
 #include "page/document.h"
+#include "saves/edition.h"
 #include "text/languages.h"
 #include "text/text.h"
 
@@ -18,7 +19,7 @@ void fillPageTexts() {
 }  // namespace
 
 std::string pageText(std::string_view key) {
-  if (auto own = text::tryText("page.velmound", key)) return *own;
+  if (auto own = text::tryText("page." + std::string(saves::EDITION), key)) return *own;
   if (auto shared = text::tryText("page", key)) return *shared;
   return std::string(key);
 }

@@ -295,10 +295,10 @@ TEST_F(ModalTest, WithTheHostSpeakingMenusTheDialogKeepsTheFocusAndSpeaksTheRows
   page::Element section = sectionOf(backdrops()[0]);
   auto rows = buttonsIn(section);
   EXPECT_EQ(page::activeElement(), section);
-  EXPECT_TRUE(rows[0].attribute("data-selected"));
+  EXPECT_EQ(rows[0].attribute("data-selected"), "true");
   press("ArrowUp", "ArrowUp");  // round to the last, the focus staying
   EXPECT_EQ(page::activeElement(), section);
-  EXPECT_TRUE(rows[2].attribute("data-selected"));
+  EXPECT_EQ(rows[2].attribute("data-selected"), "true");
   EXPECT_EQ(markedIn(section), 1);
   EXPECT_EQ(recorder->focused, std::vector<int>{2});
   EXPECT_GE(page::sim::scrolledIntoView(rows[2]), 1);

@@ -16,15 +16,19 @@ TEST(HostTraits, EachSystemAnswersAsItsHostBehaves) {
     std::optional<bool> ogg;
     bool desktop;
     bool apple;  // speaks directly, VoiceOver, boosted effects, inert app
+    bool mobile;
+    bool android;  // screen reader by default, direct touch, the shell leaves
+    bool ios;      // no Exit, starts over, audio paused while hidden
   };
+  using Leaving = page::HostTraits::Leaving;
   const Case cases[] = {
-      {std::nullopt, std::nullopt, false, false},
-      {"linux", true, true, false},
-      {"windows", true, true, false},
-      {"macos", false, true, true},
-      {"ios", false, false, false},
-      {"android", true, false, false},
-      {"MacOS", true, false, false},  // names are exact
+      {std::nullopt, std::nullopt, false, false, false, false, false},
+      {"linux", true, true, false, false, false, false},
+      {"windows", true, true, false, false, false, false},
+      {"macos", false, true, true, false, false, false},
+      {"ios", false, false, false, true, false, true},
+      {"android", true, false, false, true, true, false},
+      {"MacOS", true, false, false, false, false, false},  // names are exact
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.system.value_or("(none)")));
@@ -35,6 +39,12 @@ TEST(HostTraits, EachSystemAnswersAsItsHostBehaves) {
     EXPECT_EQ(t.screenReaderIsVoiceOver, c.apple);
     EXPECT_EQ(t.boostsEffectsUnderVoiceOver, c.apple);
     EXPECT_EQ(t.appInertAtLoad, c.apple);
+    EXPECT_EQ(t.mobile, c.mobile);
+    EXPECT_EQ(t.screenReaderByDefault, c.android);
+    EXPECT_EQ(t.directTouchShell, c.android);
+    EXPECT_EQ(t.canExitApp, !c.ios);
+    EXPECT_EQ(t.pausesAudioWhileHidden, c.ios);
+    EXPECT_EQ(t.leaving, c.android ? Leaving::AskShell : c.ios ? Leaving::StartOver : Leaving::DestroyWindow);
   }
 }
 

@@ -1,5 +1,5 @@
-// Speech bound to the page's elements: the first line, the status line and
-// the hand-over to the native host's speech.
+// Speech bound to the page's elements: the lines in the live region and
+// the transcript, and the status line.
 #include <gtest/gtest.h>
 
 #include "page/sim/document.h"
@@ -23,46 +23,17 @@ class PageBindingTest : public SimPageTest {
 };
 }  // namespace
 
-TEST_F(PageBindingTest, InABrowserTheFirstLineIsSaidAtOnceAndTheStatusKeptCurrent) {
+TEST_F(PageBindingTest, LinesReachTheTranscriptAndTheStatusSaysWhatSpeaks) {
   page::sim::setSynthScript({0, 100, std::string("synthesis-failed")});
-  speech::startPageSpeech("Welcome.");
-  ASSERT_EQ(page::sim::childrenOf(transcript).size(), 1u);
+  speech::attachSpeechToPage();
+  speech::updateSpeechStatus();
   EXPECT_EQ(status.text(), text::text("speech.status.waiting"));
   EXPECT_FALSE(status.hasClass("warn"));
+  speech::speechManager().speak("Welcome.");
+  ASSERT_EQ(page::sim::childrenOf(transcript).size(), 1u);
   page::sim::advance(1);
   EXPECT_EQ(live.text(), "Welcome.");
+  speech::updateSpeechStatus();
   EXPECT_EQ(status.text(), text::text("speech.status.synthFailed", text::Params{{"error", "synthesis-failed"}}));
   EXPECT_TRUE(status.hasClass("warn"));
-}
-
-TEST_F(PageBindingTest, TheStatusFollowsThePagesVoices) {
-  speech::bindSpeechToPage();
-  page::sim::setSpeechVoices({{"Kate", "en-GB", true}});
-  page::sim::runPending();
-  EXPECT_EQ(status.text(), text::text("speech.status.voicesAvailable", text::Params{{"count", 1}}));
-}
-
-TEST_F(PageBindingTest, InsideTheHostTheFirstLineWaitsForItsSpeech) {
-  std::vector<std::string> spoken;
-  page::HostTraits host;
-  host.desktop = true;
-  page::sim::setHostTraits(host);
-  page::sim::setHost(
-      [&](const std::string& command, const std::string& args) {
-        if (command == "speech_info") return page::HostReply{true, R"({"backend":"Speech Dispatcher","screenReader":false})"};
-        if (command == "speech_speak") {
-          spoken.push_back(args);
-          return page::HostReply{true, R"({"backend":"Speech Dispatcher","screenReader":false,"tracked":false})"};
-        }
-        return page::HostReply{true, command == "speech_voices" ? "[]" : "false"};
-      },
-      5);
-  speech::startPageSpeech("Welcome.");
-  EXPECT_TRUE(page::sim::childrenOf(transcript).empty());
-  page::sim::advance(100);
-  ASSERT_NE(speech::speechManager().native(), nullptr);
-  ASSERT_EQ(spoken.size(), 1u);
-  EXPECT_NE(spoken[0].find("Welcome."), std::string::npos);
-  EXPECT_EQ(status.text(), text::text("speech.status.systemVoice", text::Params{{"backend", "Speech Dispatcher"}}));
-  EXPECT_TRUE(page::sim::utterances().empty());
 }

@@ -52,6 +52,7 @@ TEST(TableLoader, RefusesAmbiguousOrMalformedTables) {
       {R"({"a.b": "x"})", "the key \"a.b\" holds a \".\""},
       {R"({"a": "x", "a": "y"})", "the key \"a\" appears twice"},
       {R"({"a": 3})", "at a: a number is not a text"},
+      {R"({"long family name": {"nested key": {"k": true}}})", "at long family name.nested key.k: a flag is not a text"},
       {R"({"a": ["x", 2]})", "a number is not a text"},
       {R"({"a": [["x"]]})", "lists hold texts only"},
       {R"({"a": [{"x": "y"}]})", "lists hold texts only"},

@@ -4,6 +4,8 @@
 
 #include "page/document.h"
 #include "page/sim/sim.h"
+#include "saves/edition.h"
+#include "text/text.h"
 #include "support/sim_page.h"
 #include "text/languages.h"
 #include "text/table_loader.h"
@@ -14,9 +16,17 @@ namespace {
 class PageTextsTest : public SimPageTest {};
 
 TEST_F(PageTextsTest, EditionTextsComeFirstThenSharedThenTheKey) {
-  EXPECT_EQ(ui::pageText("title"), "The Velmound of Old King Orsolite");  // page.velmound.title
-  EXPECT_EQ(ui::pageText("start"), "Start");                             // page.start
+  EXPECT_EQ(ui::pageText("title"), saves::EDITION_TITLE);          // page.<edition>.title
+  EXPECT_EQ(ui::pageText("transcriptLabel"), "Transcript");        // page.transcriptLabel
   EXPECT_EQ(ui::pageText("noSuchText"), "noSuchText");
+}
+
+TEST_F(PageTextsTest, EachEditionHasItsOwnFivePageTexts) {
+  for (const char* edition : {"velmound", "full"})
+    for (const char* key : {"title", "intro", "start", "dialogLabel", "gameLabel"})
+      EXPECT_TRUE(text::tryText(std::string("page.") + edition, key)) << edition << "." << key;
+  EXPECT_EQ(text::text("page.full.title"), saves::kFullTitle);
+  EXPECT_EQ(text::text("page.velmound.title"), saves::kVelmoundTitle);
 }
 
 TEST_F(PageTextsTest, FillsTitleContentAndLabelsAndFollowsTheLanguage) {
@@ -28,16 +38,16 @@ TEST_F(PageTextsTest, FillsTitleContentAndLabelsAndFollowsTheLanguage) {
   transcript.setAttribute("data-label", "transcriptLabel");
 
   ui::bindPageTexts();
-  EXPECT_EQ(page::documentTitle(), "The Velmound of Old King Orsolite");
-  EXPECT_EQ(heading.text(), "The Velmound of Old King Orsolite");
+  EXPECT_EQ(page::documentTitle(), saves::EDITION_TITLE);
+  EXPECT_EQ(heading.text(), saves::EDITION_TITLE);
   EXPECT_EQ(start.text(), "Start");
   EXPECT_EQ(transcript.attribute("aria-label"), "Transcript");
 
   text::addLanguage(text::buildLanguage(
-      {{"language", R"({"$language": "Test", "$locale": "xx", "page": {"start": "Go"}})"}}, "en"));
+      {{"language", R"({"$language": "Test", "$locale": "xx", "page": {"velmound": {"start": "Go"}, "full": {"start": "Go"}}})"}}, "en"));
   text::setLanguage("Test");
   EXPECT_EQ(start.text(), "Go");
-  EXPECT_EQ(heading.text(), "The Velmound of Old King Orsolite");  // English stays behind it
+  EXPECT_EQ(heading.text(), saves::EDITION_TITLE);  // English stays behind it
 }
 
 }  // namespace

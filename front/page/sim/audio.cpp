@@ -88,6 +88,9 @@ std::string contextState() { return st().context ? st().state : ""; }
 void resumeContext() {
   if (st().context && st().canStart) st().state = "running";
 }
+void suspendContext() {
+  if (st().context && st().state == "running") st().state = "suspended";
+}
 double currentTime() { return st().context ? page::now() / 1000.0 : 0; }
 
 Node destination() { return st().destination; }

@@ -133,8 +133,11 @@ void advance(double ms) {
     double nextFrame = target + 1;
     if (!l.frames.empty()) {
       // The next display refresh strictly after the current time.
+      // The quotient may round down onto a refresh already delivered
+      // (1050 / (1000 / 60) gives 62.99...), so step on until it is later.
       double k = std::floor(l.clock / l.frameInterval) + 1;
       nextFrame = k * l.frameInterval;
+      while (nextFrame <= l.clock) nextFrame = ++k * l.frameInterval;
     }
     if (nextTimer > target && nextFrame > target) break;
     if (nextTimer <= nextFrame) {
@@ -181,6 +184,10 @@ void reset() {
   detail::resetGamepads();
   detail::resetFocus();
   detail::resetElementEvents();
+  detail::resetClipboard();
+  detail::resetLayout();
+  detail::resetVisibility();
+  detail::resetShell();
 }
 
 }  // namespace sim

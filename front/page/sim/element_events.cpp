@@ -12,7 +12,7 @@
 namespace page {
 namespace {
 
-enum class Kind { Click, Focus, Input, Submit };
+enum class Kind { Click, Focus, Input, Change, Submit };
 
 struct Listener {
   int32_t node;
@@ -68,6 +68,9 @@ ElementListenerId addFocusListener(Element element, std::function<void(Element)>
 ElementListenerId addInputListener(Element field, std::function<void()> listener) {
   return add(field, Kind::Input, std::move(listener), nullptr);
 }
+ElementListenerId addChangeListener(Element control, std::function<void()> listener) {
+  return add(control, Kind::Change, std::move(listener), nullptr);
+}
 ElementListenerId addSubmitListener(Element form, std::function<void()> listener) {
   return add(form, Kind::Submit, std::move(listener), nullptr);
 }
@@ -98,6 +101,7 @@ void dispatchClick(int32_t target) {
 
 void dispatchFocus(int32_t target) { dispatch(Kind::Focus, target); }
 void dispatchInput(int32_t target) { dispatch(Kind::Input, target); }
+void dispatchChange(int32_t target) { dispatch(Kind::Change, target); }
 void dispatchSubmit(int32_t form) { dispatch(Kind::Submit, form); }
 
 void dropListenersOf(int32_t id) {

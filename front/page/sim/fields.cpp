@@ -54,6 +54,9 @@ void setFieldValue(Element field, std::string_view value) { node(field.node()).v
 
 void submitForm(Element form) { sim::detail::dispatchSubmit(form.node()); }
 
+bool fieldChecked(Element box) { return node(box.node()).checked; }
+void setFieldChecked(Element box, bool checked) { node(box.node()).checked = checked; }
+
 namespace sim {
 
 void typeIntoField(Element field, std::string_view character) {
@@ -72,6 +75,11 @@ void typeText(Element field, std::string_view text) {
     typeKey(key);
     i = end;
   }
+}
+
+void checkByPlayer(Element box, bool checked) {
+  node(box.node()).checked = checked;
+  detail::dispatchChange(box.node());
 }
 
 void pasteText(Element field, std::string_view text) {

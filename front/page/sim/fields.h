@@ -16,5 +16,7 @@ void typeText(Element field, std::string_view text);
 void typeIntoField(Element field, std::string_view character);
 // All at once.
 void pasteText(Element field, std::string_view text);
+// The player ticks or clears a check box: its change listeners hear it.
+void checkByPlayer(Element box, bool checked);
 
 }  // namespace page::sim

@@ -45,6 +45,10 @@ void focusElement(Element element, bool scroll) {
   sim::detail::dispatchFocus(element.node());
 }
 
+void blurElement(Element element) {
+  if (focused() == element.node()) focused() = -1;
+}
+
 std::optional<Element> activeElement() {
   // An element that was removed, hidden or disabled has lost the focus.
   if (focused() < 0 || !sim::canTakeFocus(Element(focused()))) return std::nullopt;

@@ -22,5 +22,9 @@ void resetBlur();
 void resetGamepads();
 void resetFocus();
 void resetElementEvents();
+void resetClipboard();
+void resetLayout();
+void resetVisibility();
+void resetShell();
 
 }  // namespace page::sim::detail

@@ -18,6 +18,7 @@ struct TreeNode {
   bool scrolledToEnd = false;
   int scrolledIntoView = 0;
   std::string value;  // of a field
+  bool checked = false;  // of a check box
 };
 
 // The node of a live handle; using a released one is a fault of the
@@ -38,6 +39,7 @@ void dropKeyListenersOf(int32_t id);
 void dispatchClick(int32_t target);
 void dispatchFocus(int32_t target);
 void dispatchInput(int32_t target);
+void dispatchChange(int32_t target);
 void dispatchSubmit(int32_t form);
 
 }  // namespace page::sim::detail

@@ -13,6 +13,7 @@ using emscripten::val;
 extern "C" {
 emscripten::EM_VAL page_audio_fetch_decode(emscripten::EM_VAL ctx, const char* url);
 void page_audio_resume(emscripten::EM_VAL ctx);
+void page_audio_suspend(emscripten::EM_VAL ctx);
 }
 
 namespace page::audio {
@@ -70,6 +71,10 @@ std::string contextState() { return hasContext() ? st().ctx["state"].as<std::str
 
 void resumeContext() {
   if (hasContext()) page_audio_resume(st().ctx.as_handle());
+}
+
+void suspendContext() {
+  if (hasContext()) page_audio_suspend(st().ctx.as_handle());
 }
 
 double currentTime() { return hasContext() ? st().ctx["currentTime"].as<double>() : 0; }

@@ -26,4 +26,14 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
     }
   },
+
+  // Suspends the context, quietly as resuming.
+  page_audio_suspend__deps: ['$Emval'],
+  page_audio_suspend: function (ctx) {
+    try {
+      var p = Emval.toValue(ctx).suspend();
+      if (p !== undefined) p.catch(function () {});
+    } catch (e) {
+    }
+  },
 });

@@ -48,6 +48,10 @@ ElementListenerId addInputListener(Element field, std::function<void()> listener
   return add(field, "input", [listener = std::move(listener)](val) { listener(); });
 }
 
+ElementListenerId addChangeListener(Element control, std::function<void()> listener) {
+  return add(control, "change", [listener = std::move(listener)](val) { listener(); });
+}
+
 ElementListenerId addSubmitListener(Element form, std::function<void()> listener) {
   return add(form, "submit", [listener = std::move(listener)](val event) {
     event.call<void>("preventDefault");

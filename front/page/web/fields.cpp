@@ -16,4 +16,7 @@ void setFieldValue(Element field, std::string_view value) { web::nodeOf(field).s
 
 void submitForm(Element form) { web::nodeOf(form).call<void>("requestSubmit"); }
 
+bool fieldChecked(Element box) { return web::nodeOf(box)["checked"].isTrue(); }
+void setFieldChecked(Element box, bool checked) { web::nodeOf(box).set("checked", checked); }
+
 }  // namespace page

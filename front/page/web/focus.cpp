@@ -13,6 +13,8 @@ void focusElement(Element element, bool scroll) {
   web::nodeOf(element).call<void>("focus", options);
 }
 
+void blurElement(Element element) { web::nodeOf(element).call<void>("blur"); }
+
 std::optional<Element> activeElement() {
   val document = val::global("document");
   val active = document["activeElement"];

@@ -1,0 +1,114 @@
+#include "seeded_work.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "timing.h"
+
+#include "content/game_database.h"
+#include "content/monster_document.h"
+#include "core/embedded.h"
+#include "core/random.h"
+#include "text/table_loader.h"
+#include "text/text.h"
+
+namespace bench {
+namespace {
+
+template <typename... Args>
+std::string format(const char* pattern, Args... args) {
+  char line[512];
+  std::snprintf(line, sizeof line, pattern, args...);
+  return line;
+}
+
+// Runs the work in steps, each called through a function object as the
+// page's event loop calls the game. The page's engine moves a function to
+// its optimising tier only for the calls after, never within a call that
+// is already running, so one long loop in a single call would be timed at
+// its baseline tier throughout: the game never works that way.
+[[gnu::noinline]] void inSteps(int steps, const std::function<void()>& step) {
+  for (int i = 0; i < steps; ++i) step();
+}
+
+}  // namespace
+
+std::string drawsWork() {
+  const int steps = 1000, perStep = 10000, n = steps * perStep;
+  double sum = 0;
+  auto start = now();
+  core::withSeed(42, [&] {
+    inSteps(steps, [&] {
+      for (int i = 0; i < perStep; ++i) sum += core::nextRandom();
+    });
+  });
+  double ms = msSince(start);
+  return format("{\"draws\": %d, \"ms\": %.3f, \"checksum\": %.6f}", n, ms, sum);
+}
+
+std::string textWork() {
+  auto start = now();
+  const text::Language& en = text::english();  // the start-up read
+  double firstLoadMs = msSince(start);
+  double bestLoadMs = firstLoadMs;
+  for (int i = 0; i < 5; ++i) {
+    auto again = now();
+    text::Language copy = text::loadEnglishTable();
+    double ms = msSince(again);
+    if (ms < bestLoadMs) bestLoadMs = ms;
+  }
+
+  const text::Params params[] = {
+      {{"error", "network"}},
+      {{"name", "Ann"}},
+      {{"count", 3}, {"number", "three"}, {"name", "rat"}},
+      {{"floor", 3}},
+      {{"name", "Grak"}, {"race", "orc"}},
+  };
+  const char* keys[] = {"speech.status.synthFailed", "velmound.queensRingWorn", "oubliette.wardens.courtKind",
+                        "velmound.fellTitle", "magic.changedInto"};
+  const int steps = 1000, perStep = 1000, n = steps * perStep;
+  size_t chars = 0;
+  int next = 0;
+  start = now();
+  inSteps(steps, [&] {
+    for (int i = 0; i < perStep; ++i, next = (next + 1) % 5) chars += text::text(keys[next], params[next]).size();
+  });
+  double lookupMs = msSince(start);
+
+  return format(
+      "{\"families\": %u, \"firstLoadMs\": %.3f, \"loadMs\": %.3f, \"lookups\": %d, \"lookupMs\": %.3f, "
+      "\"lookupsPerSecond\": %.0f, \"nsPerLookup\": %.1f, \"chars\": %lu}",
+      static_cast<unsigned>(en.table.size()), firstLoadMs, bestLoadMs, n, lookupMs, n / (lookupMs / 1000),
+      lookupMs * 1e6 / n, static_cast<unsigned long>(chars));
+}
+
+std::string databaseWork() {
+  auto start = now();
+  auto first = db::loadGameDatabase(embeddedFile);
+  double databaseMs = msSince(start);
+  auto templates = db::parseMonsterTemplates(*embeddedFile("monsters/monsters.json"));
+  double firstMs = msSince(start);
+
+  const int runs = 20;
+  size_t rows = 0;
+  start = now();
+  for (int i = 0; i < runs; ++i) {
+    rows += db::loadGameDatabase(embeddedFile).SkillDistro.size();
+    rows += db::parseMonsterTemplates(*embeddedFile("monsters/monsters.json")).size();
+  }
+  double averageMs = msSince(start) / runs;
+  return format(
+      "{\"firstLoadMs\": %.3f, \"firstDatabaseMs\": %.3f, \"averageLoadMs\": %.3f, \"templates\": %lu, \"rows\": %lu}",
+      firstMs, databaseMs, averageMs, static_cast<unsigned long>(templates.size()),
+      static_cast<unsigned long>(rows + first.JobRaces.size()));
+}
+
+std::optional<std::string> seededWork(std::string_view name) {
+  if (name == "draws") return drawsWork();
+  if (name == "text") return textWork();
+  if (name == "database") return databaseWork();
+  return std::nullopt;
+}
+
+}  // namespace bench

@@ -1,0 +1,20 @@
+#pragma once
+// The seeded work whose speed is compared between the native build and the
+// page build: 10^7 draws, the string table's first read and a million
+// filled lookups, and the first read of the game database with the monster
+// templates. Each returns its figures as one line of JSON, so that the
+// native program, node and the page's module all report the same fields.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+std::string drawsWork();
+std::string textWork();
+std::string databaseWork();
+
+// The work of that name ("draws", "text" or "database"), or nothing.
+std::optional<std::string> seededWork(std::string_view name);
+
+}  // namespace bench

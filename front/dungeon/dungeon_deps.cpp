@@ -1,0 +1,16 @@
+#include "dungeon/dungeon_deps.h"
+
+#include "core/global_reset.h"
+
+namespace dungeon {
+
+DungeonDeps& dungeonDeps() {
+  static DungeonDeps table;
+  return table;
+}
+
+namespace {
+const core::ResetHook kReset([] { dungeonDeps() = DungeonDeps{}; });
+}
+
+}  // namespace dungeon

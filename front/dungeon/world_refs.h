@@ -1,0 +1,26 @@
+#pragma once
+// The things of other modules that a floor holds but does not look inside:
+// items (on the ground, in rooms, chests waiting to be filled), creatures
+// (a room's guardians and captives) and a room's shop. They are held by
+// shared pointer, as the save graph shares them, and declared here only;
+// their classes belong to the items, actors and shop code.
+#include <memory>
+#include <vector>
+
+namespace items {
+class Item;
+}
+namespace actors {
+class Actor;
+}
+
+namespace dungeon {
+
+class Shop;
+
+// The items lying on one tile, in a room or waiting as chests: the stand-in
+// for the inventory record until the items module provides it.
+using ItemList = std::vector<std::shared_ptr<items::Item>>;
+using ActorList = std::vector<std::shared_ptr<actors::Actor>>;
+
+}  // namespace dungeon

@@ -1,0 +1,36 @@
+#include "game/engine_wiring.h"
+
+#include "core/global_reset.h"
+
+namespace game {
+namespace {
+
+struct Page {
+  EngineState state;
+  WiringSeams seams;
+  bool wired = false;
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+const core::ResetHook kReset([] {
+  page().state = EngineState{};
+  page().seams.wireModules.fill({});
+  page().wired = false;
+});
+
+}  // namespace
+
+EngineState& engineState() { return page().state; }
+WiringSeams& wiringSeams() { return page().seams; }
+
+void engineWiring() {
+  if (page().wired) return;
+  page().wired = true;
+  page().seams.wireModules();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The seams still empty: every call site of the game, its wiring and its
+// boot whose work belongs to a subsystem not built yet (see seam.h). The
+// issue that fills a seam, or replaces it with the real call, takes it off
+// this list; a native test fails while the list and the tree disagree, and
+// once every subsystem of the game has landed (kEverySubsystemLanded), while
+// anything is left on it.
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Set when the last subsystem of the game lands: from then on an empty
+// seam is a fault.
+inline constexpr bool kEverySubsystemLanded = false;
+
+inline const std::vector<std::string_view> UNFILLED_SEAMS = {
+    // Start-up wiring.
+    "Game.wireGameTables", "Game.takeSharedEncounter", "Game.loadMaterials",
+    // The party and the player.
+    "Game.createPlayer", "Game.partyPosition", "Game.lastPosition", "Game.knownStair", "Game.unexploredCells",
+    "Game.knownSecretLocation", "Game.deepestPoint", "Game.partyDefeated", "Game.everyHeroDefeated",
+    "Game.leader", "Game.playerMode", "Game.floorIndex", "Game.ownsTownPortal",
+    // The spell tracker.
+    "Game.listenToSpellTracker",
+    // The battle.
+    "Game.battleActive", "Game.markEncounterInactive", "Game.advanceEncounter", "Game.battleMenuHandOff",
+    "Game.aimCycle", "Game.turnOrder", "Game.battleMagicMenu", "Game.battleGet", "Game.defend",
+    "Game.battleInventory", "Game.battleEquip", "Game.fight", "Game.throwAction", "Game.techniques",
+    "Game.retreat",
+    // Runs, saving and loading.
+    "Game.endGame", "Game.doSave", "Game.doAutoSave", "Game.putAway", "Game.cameBack", "Game.loadGraves",
+    // Exploring the floors.
+    "Game.moveKey", "Game.arrival", "Game.ambientSounds", "Game.contextMenu", "Game.contextAction",
+    "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName", "Game.doShop",
+    "Game.secretKnown", "Game.directionsToSecret", "Game.doClosestUnexplored", "Game.doLocation",
+    "Game.doDownstair", "Game.doUpstair", "Game.doGet", "Game.doDrop", "Game.describeHere",
+    "Game.secretSearch", "Game.travelMenu", "Game.doRest", "Game.itemPile",
+    // The floors' populations, the labyrinth run and the town.
+    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",
+    "Game.suspendTownSquare", "Game.resumeTownSquare",
+    // The character and item menus.
+    "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
+    "Game.equipmentMenu", "Game.examineSelection", "Game.statusMenu", "Game.compareMenu", "Game.heroDetails",
+    "Game.skillPointKey",
+    // The menu controller and the title menus.
+    "Game.buildMenuController", "Game.doMenus", "Game.changeCategory", "Game.openMainMenu",
+    "Game.openOptionsMenu", "Game.hardModeKey",
+    // The settings screens.
+    "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
+    // Music and ambience.
+    "Game.startAmbience", "Game.setLoopVolumes", "Game.setMusicVolume", "Game.buildGameMedia",
+    "Game.setUpperDungeonTheme", "Game.playIntroTrack", "Game.playTitleTrack", "Game.musicPlaying",
+    "Game.musicMuted", "Game.setMusicMuted", "Game.refreshMusicVolume", "Game.resumeMusic", "Game.stopSounds",
+    // Diagnostics and the testing console.
+    "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
+    // The page's composition root.
+    "engineWiring.wireModules",
+    // The boot: the picture, the game interface, the music player and touch
+    // play.
+    "boot.createDungeonView", "boot.createGameInterface", "boot.renderInterface", "boot.disposeInterface",
+    "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
+    "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Two facts about this installation kept in the store, each a JSON true or
+// false that reads false when absent (or unreadable): the game crashed
+// since its last successful save, and the intro music has been heard.
+#include <string_view>
+
+namespace saves {
+
+inline constexpr std::string_view kCrashedKey = "AmbervaultStatus.crashed";
+inline constexpr std::string_view kIntroHeardKey = "AmbervaultStatus.introHeard";
+
+struct StatusFlags {
+  static bool crashed();
+  static void setCrashed(bool on);
+  static bool introHeard();
+  static void setIntroHeard(bool on);
+};
+
+}  // namespace saves
