@@ -50,7 +50,7 @@ struct CastAttributes {
   // moment of the cast.
   combat::Encounter* encounter = nullptr;
   SpellTracker* spellTracker = nullptr;
-  std::shared_ptr<dungeon::Floor> currentDungeon;
+  std::shared_ptr<dungeon::Dungeon> currentDungeon;
   audio::GameMedia* gameMedia = nullptr;
   ActorPtr caster;
 
@@ -70,7 +70,7 @@ struct AbilityAttributes {
   ActorPtr target;
   BodyLocation location = BodyLocation::Random;
   std::shared_ptr<actors::Part> targetPart;
-  std::shared_ptr<dungeon::Floor> dungeon;
+  std::shared_ptr<dungeon::Dungeon> dungeon;
   ActorPtr actingActor;
 };
 

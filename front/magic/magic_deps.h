@@ -58,10 +58,10 @@ struct MagicDeps {
   using Entry = core::LateBound<Signature>;
 
   Entry<std::shared_ptr<actors::Player>()> getPlayer{"magicDeps", "getPlayer"};
-  Entry<std::shared_ptr<dungeon::Floor>(int32_t index)> getDungeon{"magicDeps", "getDungeon"};
+  Entry<std::shared_ptr<dungeon::Dungeon>(int32_t index)> getDungeon{"magicDeps", "getDungeon"};
   // The walking path from start to goal, the start first; empty when they
   // are the same cell or no path exists.
-  Entry<std::vector<actors::Point>(const std::shared_ptr<dungeon::Floor>&, const actors::Point& from,
+  Entry<std::vector<actors::Point>(const std::shared_ptr<dungeon::Dungeon>&, const actors::Point& from,
                                    const actors::Point& to)>
       findPath{"magicDeps", "findPath"};
   Entry<std::shared_ptr<actors::MonsterTemplate>(MonsterType)> monsterTemplate{"magicDeps", "monsterTemplate"};
