@@ -53,6 +53,7 @@ function(av_node_program name)
 endfunction()
 
 av_node_program(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
+av_node_program(items_timing_wasm ${CMAKE_SOURCE_DIR}/bench/items_timing.cpp)
 av_node_program(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 av_node_program(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
 av_node_program(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)

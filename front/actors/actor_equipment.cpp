@@ -8,6 +8,7 @@
 
 #include "actors/actor.h"
 #include "actors/player.h"
+#include "items/blanks.h"
 #include "items/inventory.h"
 #include "items/item_deps.h"
 #include "items/party_items.h"
@@ -73,9 +74,7 @@ items::EquipResult equipResult(Actor& actor, const ItemPtr& item, const std::sha
   for (const auto& p : actor.getPartFromWearType(item->wearType))
     if (!p->useless) ++available;
   if (needed > available) {
-    std::string who = text::definiteArticle(actor) + actor.name();
-    size_t from = who.find_first_not_of(' ');
-    who = from == std::string::npos ? std::string() : who.substr(from);
+    std::string who = items::trimBlanks(text::definiteArticle(actor) + actor.name());
     result.reason =
         text::text("items.equip.tooLarge", {{"item", item->name()}, {"name", who}, {"count", available}});
     return result;
@@ -195,8 +194,13 @@ void Actor::remove(const ItemPtr& item) {
   item->equippedBy.reset();
   if (!inv->holds(*item) && !isPhantom) {
     if (isPlayerCharacter_) {
+      // Kept by the hero itself when the party cannot take it, so that it
+      // is never lost.
       auto player = party();
-      if (player && !items::partyHolds(*player, *item)) items::playerItemAdd(*player, item);
+      if (!player)
+        inv->add(item);
+      else if (!items::partyHolds(*player, *item) && !items::playerItemAdd(*player, item))
+        inv->add(item);
     } else {
       inv->add(item);
     }
@@ -266,14 +270,15 @@ void Actor::dropWeaponsThatNoLongerFit() {
         free[static_cast<size_t>(i)]->wielding = true;
         free[static_cast<size_t>(i)]->equipped = item;
       }
-      speech::speechManager().speak(text::text("actors.grip.firmer", {{"the", text::definiteArticle(*this)},
-                                                                      {"name", name()},
-                                                                      {"his", text::possessivePronoun(*this)},
-                                                                      {"item", item->name()}}));
+      speech::speechManager().speak(items::trimBlanks(text::text("actors.grip.firmer",
+                                                                 {{"the", text::definiteArticle(*this)},
+                                                                  {"name", name()},
+                                                                  {"his", text::possessivePronoun(*this)},
+                                                                  {"item", item->name()}})));
       continue;
     }
-    speech::speechManager().speak(text::text(
-        "actors.grip.lost", {{"the", text::definiteArticle(*this)}, {"name", name()}, {"item", item->name()}}));
+    speech::speechManager().speak(items::trimBlanks(text::text(
+        "actors.grip.lost", {{"the", text::definiteArticle(*this)}, {"name", name()}, {"item", item->name()}})));
     if (!isPhantom)
       if (auto ground = items::itemDeps().getPlayerLocationInventory()) ground->add(item);
     item->inUse = false;

@@ -23,7 +23,7 @@ class Encounter;
 
 namespace dungeon {
 class Dungeon;
-class Cell;
+struct Cell;
 class DungeonBranch;
 class Quest;
 class UnlockedList;

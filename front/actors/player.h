@@ -14,24 +14,14 @@
 #include "content/calendar.h"
 #include "core/enums.h"
 #include "core/ordered_map.h"
+#include "dungeon/point.h"
 
 namespace actors {
 
 class Actor;
 
-// A whole-number position on a floor's tile grid.
-struct Point {
-  static constexpr const char* saveClass = "Point";
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const Point&) const = default;
-
-  template <typename Visitor, typename Self>
-  static void fields(Visitor& v, Self& self) {
-    v("x", self.x);
-    v("y", self.y);
-  }
-};
+// A whole-number position on a floor's tile grid: the floors' own.
+using Point = dungeon::Point;
 
 // The damage a floor saw dealt and taken, by blows and by magic.
 struct DamageContainer {

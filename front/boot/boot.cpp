@@ -15,6 +15,7 @@
 #include "core/global_reset.h"
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "items/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
 #include "page/document.h"
@@ -88,6 +89,7 @@ Page& onModuleLoad() {
     input::exposeToPageTests();
     menus::exposeToPageTests();
     actors::exposeToPageTests();
+    items::exposeToPageTests();
     exposeGameToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();

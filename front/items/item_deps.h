@@ -26,7 +26,7 @@ class AbilityMold;
 
 namespace dungeon {
 class Dungeon;
-class Cell;
+struct Cell;
 struct FreeCellOptions;
 }  // namespace dungeon
 

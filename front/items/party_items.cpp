@@ -1,5 +1,7 @@
 #include "items/party_items.h"
 
+#include <algorithm>
+
 #include "actors/actor.h"
 #include "actors/player.h"
 #include "items/item_deps.h"
@@ -50,35 +52,42 @@ void playerItemRemove(const Item& item) {
       }
 }
 
-void playerItemAdd(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech) {
-  if (!item) return;
-  if (item->isOrdinaryAmmo()) {
-    addToQuiver(player, item, speech);
-    return;
-  }
+bool playerItemAdd(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech) {
+  if (!item) return false;
+  if (item->isOrdinaryAmmo()) return addToQuiver(player, item, speech) != QuiverResult::Discarded;
   auto pack = packOf(player);
-  if (!pack) return;
+  if (!pack) return false;
   pack->add(item);
   pack->combineStackableItems();
+  return true;
 }
 
-void dropItem(const actors::Player& player, const ItemPtr& item, int32_t count, bool vanishAmmo) {
-  if (!item || isSpentAmmo(player, *item)) return;
+bool dropItem(const actors::Player& player, const ItemPtr& item, int32_t count, bool vanishAmmo) {
+  if (!item || isSpentAmmo(player, *item)) return false;
   if (item->stackable) {
-    item->inStack -= count;
+    // A saved or miscounted stack never drops more than it holds, nor
+    // makes items out of nothing.
+    count = std::min(count, item->inStack);
+    if (count <= 0) return false;
+    // The copy is made (and its id drawn) even when it is lost at once.
     ItemPtr dropped = item->clone();
     dropped->inStack = count;
-    if (vanishAmmo && dropped->type == ItemType::Ammunition) return;
+    if (vanishAmmo && item->type == ItemType::Ammunition) {
+      item->inStack -= count;
+      return true;
+    }
     auto ground = itemDeps().getPlayerLocationInventory();
-    if (!ground) return;
+    if (!ground) return false;
+    item->inStack -= count;
     ground->add(dropped);
     ground->combineStackableItems();
-    return;
+    return true;
   }
   auto ground = itemDeps().getPlayerLocationInventory();
-  if (!ground) return;
+  if (!ground) return false;
   ground->add(item);
   ground->combineStackableItems();
+  return true;
 }
 
 ItemPtr partyQuiver(const actors::Player& player, StackType kind) {

@@ -35,13 +35,17 @@ void playerItemRemoveFrom(const actors::Player& player, const Item& item);
 // whatever its stack.
 void playerItemRemove(const Item& item);
 // Ordinary ammunition goes to the quiver; anything else into the pack,
-// which is then combined.
-void playerItemAdd(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech = QuiverSpeech::All);
+// which is then combined. False when the party did not take it (no hero to
+// carry it, or ammunition no better than the quiver): it stays where it
+// was.
+bool playerItemAdd(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech = QuiverSpeech::All);
 // Drops count of a stack (a new stack on the ground) or the whole item at
 // the party's cell, and combines the ground. Spent ammunition is never
 // dropped, and fired ammunition with vanishAmmo is lost instead. The
-// caller takes an emptied stack or the dropped item from its owner.
-void dropItem(const actors::Player& player, const ItemPtr& item, int32_t count, bool vanishAmmo);
+// caller takes an emptied stack or the dropped item from its owner, when
+// this answers true; false when nothing left it (no ground, nothing to
+// drop), and count never exceeds the stack.
+bool dropItem(const actors::Player& player, const ItemPtr& item, int32_t count, bool vanishAmmo);
 
 // The first ordinary ammunition of that kind in the party's inventory.
 ItemPtr partyQuiver(const actors::Player& player, StackType kind);

@@ -11,17 +11,18 @@ namespace {
 
 void say(const std::string& line) { speech::speechManager().speak(line); }
 
-void intoPack(const actors::Player& player, const ItemPtr& item) {
-  if (auto pack = packOf(player)) pack->add(item);
-}
+void intoPack(const std::shared_ptr<Inventory>& pack, const ItemPtr& item) { pack->add(item); }
 
 }  // namespace
 
 QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech) {
+  // Without a hero to carry it the ammunition stays where it is.
+  auto pack = packOf(player);
+  if (!pack) return QuiverResult::Discarded;
   item->inStack = 1;
   ItemPtr quiver = partyQuiver(player, item->stackType);
   if (!quiver) {
-    intoPack(player, item);
+    intoPack(pack, item);
     if (speech != QuiverSpeech::None)
       say(text::text("actors.quiver.ready", {{"quiver", item->quiverName(item->gradedName())}}));
     // The floor's spent ammunition is discarded here; that comes with the
@@ -39,7 +40,7 @@ QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, Quiv
     if (hero->inv) hero->inv->remove(*quiver);
     if (hero->chosenAmmo == quiver) hero->chosenAmmo = item;
   }
-  intoPack(player, item);
+  intoPack(pack, item);
   if (speech != QuiverSpeech::None)
     say(text::text("actors.quiver.upgraded", {{"item", item->gradedName()}, {"previous", quiver->gradedName()}}));
   // The floor's spent ammunition is discarded here; that comes with the

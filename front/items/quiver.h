@@ -11,7 +11,8 @@ namespace items {
 enum class QuiverResult { Added, Discarded, Upgraded };
 
 // Adds ordinary ammunition to the quiver of its kind. Discarded leaves the
-// quiver as it was (the caller drops the item); Upgraded puts the item in
+// quiver as it was (the caller drops the item), as it does, silently,
+// when no hero is there to carry it; Upgraded puts the item in
 // the old quiver's place, also as every hero's chosen ammunition.
 QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, QuiverSpeech speech = QuiverSpeech::All);
 
