@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/death_condition.h"
 #include "combat/battle_sound_queue.h"
 #include "core/global_reset.h"
 #include "core/numbers.h"
@@ -30,6 +31,11 @@ ActorDeps::ActorDeps() {
   today.set([] { return std::optional<core::GameDate>(); });
   createAbility.set([](AbilityId, const std::shared_ptr<Actor>&) { return std::shared_ptr<magic::AbilityMold>(); });
   createRacialAbility.set([](AbilityId, MonsterType) { return std::shared_ptr<magic::AbilityMold>(); });
+  setDeathDetails.set([](const std::shared_ptr<Actor>& killer, const std::shared_ptr<Actor>& victim,
+                         const std::shared_ptr<Part>& part, const std::shared_ptr<magic::AbilityMold>& spell,
+                         combat::Encounter*) {
+    if (victim) recordDeath(killer, *victim, part, spell);
+  });
   lastActorsKilled.set([]() -> std::vector<std::shared_ptr<Actor>>& { return state().killed; });
   // Halves round up, as the page rounds.
   getDamage.set([](double amount) { return core::formatNumber(std::floor(amount + 0.5)); });

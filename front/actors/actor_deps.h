@@ -57,9 +57,12 @@ struct ActorDeps {
                                                                                   "getSpecialTreasureFromType"};
   // Default: one list of the module.
   Entry<std::vector<std::shared_ptr<Actor>>&()> lastActorsKilled{"actorDeps", "lastActorsKilled"};
+  // The battle's death test; the start-up wiring fills it with the wound
+  // rules' isTargetDead.
   Entry<bool(const Actor&)> isTargetDead{"actorDeps", "isTargetDead"};
   // Default: the amount rounded, as text.
   Entry<std::string(double amount)> getDamage{"actorDeps", "getDamage"};
+  // Default: the actor module's own death record (recordDeath).
   Entry<void(const std::shared_ptr<Actor>& killer, const std::shared_ptr<Actor>& victim,
              const std::shared_ptr<Part>& part, const std::shared_ptr<magic::AbilityMold>& spell, combat::Encounter*)>
       setDeathDetails{"actorDeps", "setDeathDetails"};

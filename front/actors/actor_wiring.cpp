@@ -5,6 +5,7 @@
 #include "actors/body_plans.h"
 #include "actors/loader_tables.h"
 #include "actors/monster_template.h"
+#include "actors/wounds.h"
 #include "content/calendar.h"
 
 namespace actors {
@@ -23,6 +24,7 @@ void wireActorDeps() {
   ActorDeps& deps = actorDeps();
   deps.monsterTemplate.set([](MonsterType type) { return monsterTemplate(type); });
   deps.today.set([] { return std::optional<core::GameDate>(core::Calendar::today()); });
+  deps.isTargetDead.set([](const Actor& a) { return isTargetDead(a); });
 }
 
 }  // namespace actors

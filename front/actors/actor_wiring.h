@@ -8,8 +8,8 @@ namespace actors {
 // resetLoaderTables, loadJobs, loadRaceSkills, loadRaceAbilities,
 // loadAbilitiesFromDatabase, in that order. Data that does not read throws.
 void loadActorTables();
-// Fills actorDeps' monsterTemplate (the species templates) and today (the
-// game calendar's date).
+// Fills actorDeps' monsterTemplate (the species templates), today (the
+// game calendar's date) and isTargetDead (the wound rules' death test).
 void wireActorDeps();
 
 }  // namespace actors

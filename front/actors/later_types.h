@@ -40,4 +40,5 @@ namespace actors {
 class Player;
 class DeathCondition;
 struct RaisedFromParty;
+struct Remains;
 }  // namespace actors

@@ -13,11 +13,11 @@
 #include "actors/shape_changer.h"
 #include "core/enums.h"
 #include "core/late_bound.h"
+#include "dungeon/point.h"
 #include "magic/cast_records.h"
 
 namespace actors {
 struct MonsterTemplate;
-struct Point;
 }  // namespace actors
 
 namespace items {
@@ -61,8 +61,8 @@ struct MagicDeps {
   Entry<std::shared_ptr<dungeon::Dungeon>(int32_t index)> getDungeon{"magicDeps", "getDungeon"};
   // The walking path from start to goal, the start first; empty when they
   // are the same cell or no path exists.
-  Entry<std::vector<actors::Point>(const std::shared_ptr<dungeon::Dungeon>&, const actors::Point& from,
-                                   const actors::Point& to)>
+  Entry<std::vector<dungeon::Point>(const std::shared_ptr<dungeon::Dungeon>&, const dungeon::Point& from,
+                                   const dungeon::Point& to)>
       findPath{"magicDeps", "findPath"};
   Entry<std::shared_ptr<actors::MonsterTemplate>(MonsterType)> monsterTemplate{"magicDeps", "monsterTemplate"};
   Entry<std::vector<MonsterType>()> allMonsterTypes{"magicDeps", "allMonsterTypes"};

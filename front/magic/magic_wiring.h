@@ -5,8 +5,12 @@
 // repeated.
 namespace magic {
 
-// monsterTemplate, allMonsterTypes, newActor, newBareActor, shapeChanger.
+// monsterTemplate, allMonsterTypes, newActor, newBareActor, findPath,
+// shapeChanger.
 void wireMagicDeps();
+// The seams the actor module answers: mayTakeDamage, removeFromDamage,
+// kill, recordConditionDeath and turnIntoUndead.
+void wireMagicSeams();
 // actorDeps' newConditionZombieRot, newConditionLycanthropy and
 // newConditionPetrify.
 void wireConditionMakers();
