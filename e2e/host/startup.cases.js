@@ -16,7 +16,7 @@ test("the page sees the platform and the bridge before its own first script", as
   }
 });
 
-test("the real host serves the game, titles its window and exits 0 when the window closes", async () => {
+test("the real host starts the game at once with the welcome, titles its window, and exits 0 on close with the saves written", async () => {
   const host = startHost({
     executable: realHost,
     probe: `
@@ -24,12 +24,16 @@ test("the real host serves the game, titles its window and exits 0 when the wind
       const deadline = Date.now() + 15000;
       while (!(window.__ambervaultTesting && window.__ambervaultTesting.booted === 1) && Date.now() < deadline)
         await new Promise((r) => setTimeout(r, 50));
+      // Inside the host the game starts at once; its first line is the welcome.
+      while (!document.querySelector("#transcript p") && Date.now() < deadline)
+        await new Promise((r) => setTimeout(r, 50));
       report({ booted: window.__ambervaultTesting?.booted ?? 0, title: document.title, os: window.__AMBERVAULT_OS__,
-               href: location.href });`,
+               href: location.href, first: document.querySelector("#transcript p")?.textContent ?? null });`,
   });
   try {
     const r = await host.report((x) => "booted" in x);
     assert.equal(r.booted, 1);
+    assert.equal(r.first?.replace(/\u200B$/, ""), "Welcome to The Velmound of Old King Orsolite, version 2.0.78.");
     assert.equal(r.os, "linux");
     assert.equal(r.href, "ambervault://localhost/index.html?testing=1");
     const id = await host.windowId();
@@ -41,6 +45,12 @@ test("the real host serves the game, titles its window and exits 0 when the wind
     assert.equal(code, 0, host.stderr);
     const log = fs.readFileSync(`${host.dataHome}/com.ambervault.velmound/logs/ambervault.log`, "utf8");
     assert.match(log, /INFO ambervault_lib\] the window has closed/);
+    // The game's first start wrote what it must remember to the save folder
+    // before the window closed.
+    const saves = `${host.dataHome}/com.ambervault.velmound/saves`;
+    const heard = fs.readdirSync(saves).filter((f) => f.includes("introHeard"));
+    assert.equal(heard.length, 1, fs.readdirSync(saves).join(", "));
+    assert.equal(fs.readFileSync(`${saves}/${heard[0]}`, "utf8"), "true");
   } finally {
     host.kill();
   }

@@ -54,8 +54,19 @@ test("an exception thrown in a page callback is reported and the game runs on", 
   }
 });
 
+// Counts the sounds the page starts, by their length, before the page's
+// own scripts run.
+function countSoundStarts() {
+  window.__soundStarts = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.__soundStarts.push(this.buffer ? this.buffer.duration : 0);
+    return start.apply(this, args);
+  };
+}
+
 test("Alt+J and Alt+S switch the speech output, and the history keys step to the wall at the ends", async () => {
-  const session = await openPage();
+  const session = await openPage("?testing=1", { initScript: countSoundStarts });
   try {
     const { page, consoleLines } = session;
     await startGame(page);
@@ -82,6 +93,45 @@ test("Alt+J and Alt+S switch the speech output, and the history keys step to the
     await page.waitForFunction(() => performance.getEntriesByType("resource")
       .some((r) => r.name.includes("WalkWall")), null, { timeout: 5000 });
     assert.ok(await fetched() >= 1);
+    // The only sound at the title is the wall: it plays again beyond the
+    // newest line.
+    await page.waitForFunction(() => window.__soundStarts.length >= 1, null, { timeout: 5000 });
+    const wall = await page.evaluate(() => window.__soundStarts[0]);
+    const walls = () => page.evaluate((d) => window.__soundStarts.filter((x) => x === d).length, wall);
+    const before = await walls();
+    await page.keyboard.press("Control+BracketRight");  // the newest
+    await page.keyboard.press("BracketRight");          // beyond it: the wall
+    await page.waitForFunction(([d, n]) => window.__soundStarts.filter((x) => x === d).length > n,
+                               [wall, before], { timeout: 5000 });
+    assert.deepEqual(consoleLines.filter((l) => l.type === "error" || l.type === "pageerror"), []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("Ctrl cuts the line being read, and the next line comes at once", async () => {
+  const session = await openPage();
+  try {
+    const { page, consoleLines } = session;
+    await startGame(page);
+    await page.waitForFunction(() => document.querySelector("#transcript p") !== null, null, { timeout: 10000 });
+    // The screen reader's output holds each line in the live region for as
+    // long as it takes to read it.
+    await page.keyboard.press("Alt+KeyJ");
+    await page.waitForFunction(() => document.getElementById("live").textContent.startsWith("Your screen reader speaks."),
+                               null, { timeout: 5000 });
+    const long = Array.from({ length: 120 }, (_, i) => `word${i}`).join(" ");
+    await page.evaluate((l) => {
+      window.__ambervaultTesting.speak(l);
+      window.__ambervaultTesting.speak("The next line.");
+    }, long);
+    await page.waitForFunction(() => document.getElementById("live").textContent.startsWith("word0"), null,
+                               { timeout: 10000 });
+    await new Promise((r) => setTimeout(r, 300));
+    assert.match(await page.evaluate(() => document.getElementById("live").textContent), /^word0/);
+    await page.keyboard.press("Control");
+    await page.waitForFunction(() => document.getElementById("live").textContent.startsWith("The next line."), null,
+                               { timeout: 2000 });
     assert.deepEqual(consoleLines.filter((l) => l.type === "error" || l.type === "pageerror"), []);
   } finally {
     await session.close();

@@ -1,5 +1,6 @@
 #include "game/engine_wiring.h"
 
+#include "actors/actor_wiring.h"
 #include "core/global_reset.h"
 
 namespace game {
@@ -30,6 +31,8 @@ WiringSeams& wiringSeams() { return page().seams; }
 void engineWiring() {
   if (page().wired) return;
   page().wired = true;
+  // The entries the actor module answers itself: species templates, today.
+  actors::wireActorDeps();
   page().seams.wireModules();
 }
 

@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "actors/actor.h"
+#include "actors/actor_deps.h"
 #include "actors/actor_wiring.h"
 #include "audio/sound_engine.h"
+#include "dungeon/floors.h"
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
 #include "game/engine_wiring.h"
@@ -58,9 +61,14 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   traveller = std::make_unique<dungeon::Traveller>(*travelGame);
   // Construction, in its order.
   engineWiring();
+  // The actor module asks this game for its battle.
+  std::weak_ptr<bool> alive = alive_;
+  actors::actorDeps().encounter.set(
+      [this, alive]() -> combat::Encounter* { return alive.expired() ? nullptr : encounter.get(); });
   wireGameTables();
 
   createPlayer();
+  characterInCreation = actors::defaultHuman();
   edition = options.edition.value_or(std::string(saves::EDITION));
   testToolsEnabled = options.testToolsEnabled.value_or(page::queryParameter("testing").value_or("") == "1");
   startSpokenLineLog();
@@ -353,7 +361,15 @@ void Game::exit() {
 
 GameContext Game::gameContext() { return GameContext(*this); }
 
+std::shared_ptr<combat::Encounter> GameContext::encounter() const { return game_->encounter; }
+void GameContext::setEncounter(std::shared_ptr<combat::Encounter> encounter) const {
+  if (encounter) game_->encounter = std::move(encounter);
+}
 std::shared_ptr<menus::Menu> GameContext::activeMenu() const { return game_->activeMenu(); }
+std::shared_ptr<dungeon::Dungeon> GameContext::dungeon(int32_t floorIndex) const {
+  return dungeon::dungeonFloor(floorIndex);
+}
+dungeon::PathFinder& GameContext::pathFinder() const { return game_->pathFinder; }
 void GameContext::setActiveMenu(std::shared_ptr<menus::Menu> menu) const { game_->setActiveMenu(std::move(menu)); }
 double GameContext::autoSaveRate() const { return game_->preferences.autoSaveRate(); }
 core::Task<void> GameContext::doAutoSave() const { return game_->doAutoSave(); }

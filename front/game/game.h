@@ -24,11 +24,19 @@
 #include "input/actions.h"
 #include "input/input_state.h"
 #include "input/keymap.h"
+#include "dungeon/path_finder.h"
 #include "dungeon/traveller.h"
 #include "menus/menu_context.h"
 #include "menus/menu_driver.h"
 #include "saves/preferences.h"
 #include "text/params.h"
+
+namespace actors {
+class Actor;
+}
+namespace combat {
+class Encounter;
+}
 
 namespace game {
 
@@ -108,6 +116,14 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   // leaves no hero standing outside a battle, the run ends.
   void spellTracker_ActorDiedFromCondition(const std::string& hostName, const std::string& conditionName);
 
+  // Run and world.
+  // The hero being made in the creation flow; a default human until then.
+  std::shared_ptr<actors::Actor> characterInCreation;
+  // The shared battle: the actor module asks for it through its table.
+  std::shared_ptr<combat::Encounter> encounter;
+  // Paths over the current floor's walk map, which exploring sets.
+  dungeon::PathFinder pathFinder;
+
   // Flags.
   bool gameActive = false;  // a run is in progress
   bool gameEnded = false;   // the run has ended and its score is shown
@@ -163,6 +179,9 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   core::Task<void> runDialog(std::function<core::Task<void>(Game&)> dialog, bool preferencesScreen);
 
   std::unique_ptr<menus::MenuContext> menuContext_;
+  // Expires with the game, so that a table entry that outlives it answers
+  // nothing instead of reaching into a game that is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool crashing_ = false;
   // The music was unmuted for a replay of the intro, and is muted again
   // after it.

@@ -4,12 +4,21 @@
 // reading, nothing is copied, so the view always shows the current menu
 // and settings. The subsystems that read more of the game add their reads
 // here as they land.
+#include <cstdint>
 #include <memory>
 
 #include "core/task.h"
 
 namespace menus {
 class Menu;
+}
+
+namespace combat {
+class Encounter;
+}
+namespace dungeon {
+class Dungeon;
+class PathFinder;
 }
 
 namespace game {
@@ -20,7 +29,14 @@ class GameContext {
  public:
   explicit GameContext(Game& game) : game_(&game) {}
 
+  // The game's current battle; assigning nothing leaves it as it is.
+  std::shared_ptr<combat::Encounter> encounter() const;
+  void setEncounter(std::shared_ptr<combat::Encounter> encounter) const;
   std::shared_ptr<menus::Menu> activeMenu() const;
+  // That floor of the run's current floor list, or nothing.
+  std::shared_ptr<dungeon::Dungeon> dungeon(int32_t floorIndex) const;
+  // The game's path finder over the current floor.
+  dungeon::PathFinder& pathFinder() const;
   void setActiveMenu(std::shared_ptr<menus::Menu> menu) const;
   // Battles between autosaves, as the preferences say now.
   double autoSaveRate() const;

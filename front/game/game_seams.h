@@ -37,10 +37,10 @@ struct ShopHere {
 struct GameSeams {
   SeamRegistry registry{"Game"};
 
-  // Start-up wiring: the game's own entries of the late-bound tables (the
-  // actors' current encounter, the unlock list, the material predicate, the
-  // combat, magic and item entries), the shared encounter, and the tables
-  // loaded from the database.
+  // Start-up wiring: the game's own entries of the late-bound tables that
+  // belong to subsystems not built yet (the unlock list, the material
+  // predicate, the combat, magic and item entries), and the shared
+  // encounter, which the game holds in `encounter`.
   Seam<void()> wireGameTables{registry, "wireGameTables"};
   Seam<void()> takeSharedEncounter{registry, "takeSharedEncounter"};
   // The materials' table, loaded after the actors' tables.

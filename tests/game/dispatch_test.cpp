@@ -234,4 +234,16 @@ TEST_F(DispatchTest, AnyKeyButControlOrAltStopsAutoTravel) {
   EXPECT_EQ(heard(line("explore.travel.stopped")), 1);
 }
 
+TEST_F(DispatchTest, TheStepAdvancesAutoTravelOnlyDuringARun) {
+  started();
+  game->traveller->steps.push_back({3, 4});
+  game->traveller->floor = 0;
+  game->menuDriver.active->active = true;  // travel gives way to an open menu
+  step();
+  EXPECT_TRUE(game->traveller->active()) << "no run: the traveller is not stepped";
+  game->gameActive = true;
+  step();
+  EXPECT_FALSE(game->traveller->active());
+}
+
 }  // namespace
