@@ -33,8 +33,8 @@ CombatDeps::CombatDeps() {
   staticEffectActiveOnActor.set([](SpellEffectType, const actors::Actor*) { return false; });
   dungeonCacheAdd.set([](const std::shared_ptr<dungeon::Dungeon>&, const ItemPtr&) {});
   speakNoAsync.set([](const std::string& line, const text::Params&) { speech::speechManager().speakBlocking(line); });
-  playCue.set([](const std::string& cue) { cueWhenQuiet(cue); });
-  soundManagerPlay.set([] { battleSoundQueue().play(); });
+  playCue.set([](const std::string& cue) { core::detach(cueWhenQuiet(cue)); });
+  soundManagerPlay.set([] { core::detach(battleSoundQueue().play()); });
   autoSaveRate.set([] { return 0.0; });
   townPortalKey.set([] { return std::string("F1"); });
 }

@@ -22,13 +22,12 @@ namespace combat {
 
 struct EncounterEventArgs {
   EncounterEventArgs() = default;
-  explicit EncounterEventArgs(std::shared_ptr<actors::Actor> target, std::shared_ptr<actors::Actor> attacker = {},
-                              std::shared_ptr<items::Item> weaponUsed = {},
-                              std::shared_ptr<actors::Part> targetPart = {})
-      : target(std::move(target)),
-        attacker(std::move(attacker)),
-        weaponUsed(std::move(weaponUsed)),
-        targetPart(std::move(targetPart)) {}
+  explicit EncounterEventArgs(std::shared_ptr<actors::Actor> struck, std::shared_ptr<actors::Actor> striker = {},
+                              std::shared_ptr<items::Item> weapon = {}, std::shared_ptr<actors::Part> part = {})
+      : target(std::move(struck)),
+        attacker(std::move(striker)),
+        weaponUsed(std::move(weapon)),
+        targetPart(std::move(part)) {}
 
   std::shared_ptr<actors::Actor> target;
   std::shared_ptr<actors::Actor> attacker;

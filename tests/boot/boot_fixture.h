@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,7 +112,12 @@ class BootTest : public SimPageTest {
     return k;
   }
   game::Game* running() { return boot::bootPage().currentGame.get(); }
-  static page::Element element(const char* id) { return *page::getElementById(id); }
+  // The element of that id in the document; failing the test when there is none.
+  static page::Element element(const char* id) {
+    std::optional<page::Element> e = page::getElementById(id);
+    if (!e) throw std::logic_error(std::string("no element with the id ") + id);
+    return *e;
+  }
   // The paragraph of a view-flag check box.
   static page::Element optionOf(const char* box) { return *element(box).parent(); }
   // Opens a list modal that hears its keys and pad presses; the returned

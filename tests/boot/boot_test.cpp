@@ -3,7 +3,10 @@
 // view flags on the page.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "boot/closing.h"
 #include "boot/speech_keys.h"
@@ -320,12 +323,18 @@ TEST_F(BootTest, InDirectPlayThePageKeepsNothingForTheScreenReaderToRead) {
   page::sim::setHostTraits(page::hostTraitsFor("macos"));  // the host's voice speaks at once there
   boot::onModuleLoad();
   EXPECT_TRUE(page::getElementById("app")->attribute("inert"));
+  // Held before they go: a removed element is no longer found by its id.
+  std::vector<std::pair<const char*, page::Element>> going;
+  for (const char* id : {"game-interface", "modal-root", "direct-touch-offer", "start", "intro", "live",
+                         "show-view-option", "first-person-option"}) {
+    std::optional<page::Element> e = page::getElementById(id);
+    ASSERT_TRUE(e) << id;
+    going.emplace_back(id, *e);
+  }
   page::sim::advance(300);
   ASSERT_NE(running(), nullptr);
   ASSERT_TRUE(speech::speechManager().directPlay());
-  for (const char* id : {"game-interface", "modal-root", "direct-touch-offer", "start", "intro", "live",
-                         "show-view-option", "first-person-option"})
-    EXPECT_FALSE(element(id).connected()) << id;
+  for (const auto& [id, e] : going) EXPECT_FALSE(e.connected()) << id;
   EXPECT_FALSE(page::getElementById("status")->attribute("role"));
   EXPECT_FALSE(page::getElementById("transcript")->attribute("tabindex"));
   EXPECT_EQ(page::getElementById("app")->attribute("aria-hidden"), "true");

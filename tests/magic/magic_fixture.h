@@ -21,6 +21,7 @@ class MagicTest : public ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     magic::wireMagicDeps();
+    magic::wireConditionMakers();
     magic::Seams& s = magic::seams();
     s.mayTakeDamage.set([this](const actors::Actor& a) { return !unharmed || &a != unharmed.get(); });
     s.removeFromDamage.set([this](actors::Actor& a, const std::shared_ptr<actors::Part>& p, bool severed) {
