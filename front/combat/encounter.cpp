@@ -82,9 +82,9 @@ Encounter::Encounter(EncounterType t, std::shared_ptr<void> object, std::shared_
           if (a.host) checkLifeSigns(a.host, true);
         });
     slot.turned = tracker->actorTurnedFromCondition.add(
-        [this](magic::SpellTracker& t, const magic::SpellTrackerEventArgs& a) {
+        [this](magic::SpellTracker& from, const magic::SpellTrackerEventArgs& a) {
           if (!a.host) return;
-          if (a.activeCondition && a.activeCondition->effect) t.removeEffect(a.activeCondition->effect);
+          if (a.activeCondition && a.activeCondition->effect) from.removeEffect(a.activeCondition->effect);
           a.host->turned = true;
           if (a.host->ai) a.host->ai->targetNPC = !isMember(foes, a.host.get());
         });

@@ -30,6 +30,9 @@ struct MenuItem;
 namespace audio {
 class GameMedia;
 }
+namespace input {
+class Actions;
+}
 namespace magic {
 class ConditionMold;
 }
@@ -180,6 +183,29 @@ class Encounter {
   void addWeaponSpeedPenalty(const items::Item& weapon);
   // The party's damage record for a strike (kind 1 to 4).
   void recordDamage(double amount, int32_t kind) const;
+
+  // ------------------------------------------------------------ heroes' choices
+  // The hero whose turn waits at the menu, or nothing.
+  ActorPtr heroAtMenu() const;
+  // Adds the choice's delay at the hero's speed and ends the hero's turn.
+  void chargeHeroAction(int32_t base);
+  // The hero at the menu attacks the defender (the first living foe when
+  // none is given) at the location; false when no hero's turn waits.
+  bool heroFight(const ActorPtr& defender, BodyLocation location);
+  bool heroDefend();
+  bool heroFlee(const std::shared_ptr<actors::Player>& player);
+
+  // ------------------------------------------------------------ aiming
+  // The held aim key (the later of the list wins), or None.
+  static BodyLocation target(const input::Actions& actions);
+  // The aim the sideways keys set on that menu, or None for another menu.
+  BodyLocation menuAimFor(const std::shared_ptr<menus::Menu>& menu) const;
+  static std::vector<BodyLocation> aimableLocations(const actors::Actor& actor);
+  // One sideways press on a target menu: the new aim, spoken.
+  std::string cycleAim(const std::shared_ptr<menus::Menu>& menu, const ActorPtr& aimedAt, int32_t step);
+  static std::string describeAim(const actors::Actor& aimedAt, BodyLocation location);
+  // A hero's aim at a location where the target has no part is dropped.
+  static BodyLocation confirmAim(const actors::Actor& attacker, const actors::Actor& aimedAt, BodyLocation location);
 
   // ------------------------------------------------------------ ending
   void checkBattleCompletion(const std::shared_ptr<actors::Player>& player);

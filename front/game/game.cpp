@@ -11,6 +11,7 @@
 #include "dungeon/floors.h"
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
+#include "game/game_battle.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -66,6 +67,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   actors::actorDeps().encounter.set(
       [this, alive]() -> combat::Encounter* { return alive.expired() ? nullptr : encounter.get(); });
   wireGameTables();
+  wireBattleSeams(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();
