@@ -27,6 +27,13 @@ int32_t truncToInt(double value) {
   return static_cast<int32_t>(std::trunc(std::clamp(value, lo, hi)));
 }
 
+double elementResistanceOf(const actors::Actor& actor, Element element) {
+  const auto& known = actor.resistances.elementResistances;
+  if (!known.contains(element)) return 1;
+  double r = known.at(element);
+  return std::isfinite(r) ? r : 1;
+}
+
 double safeDivisor(double value, double floor) {
   if (!std::isfinite(value) || value < floor) return floor;
   return value;
@@ -246,8 +253,7 @@ AttackOutcome CombatEngine::attack(AttackAttributes& at) {
   }
   // 21. Protector, resistance and elements.
   damage *= at.protectorMultiplier;
-  double resist = defender.resistances.getElementResistance(at.element);
-  damage *= std::isfinite(resist) ? resist : 1;
+  damage *= elementResistanceOf(defender, at.element);
   if (at.element != Element::None) {
     auto bonus = defender.getMyItemElements();
     Element opposing = combatDeps().getOpposingElement.wired() ? combatDeps().getOpposingElement(at.element) : Element::None;

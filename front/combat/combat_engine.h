@@ -20,6 +20,9 @@ class CombatEngine {
 // Rounds toward zero, 0 for a value that is not finite and within the
 // 32-bit range otherwise, so that no bad stat reaches an integer.
 int32_t truncToInt(double value);
+// The actor's resistance to the element; 1 when it has none recorded or
+// the stored value is not finite.
+double elementResistanceOf(const actors::Actor& actor, Element element);
 // A divisor that is never 0 or not finite.
 double safeDivisor(double value, double floor);
 

@@ -11,31 +11,38 @@
 namespace combat {
 
 ActorPtr Encounter::heroAtMenu() const {
-  if (!active || !heroInAction || !heroInAction->ready || heroInAction->dead) return nullptr;
-  const auto& entry = currentCombatant();
-  if (!entry || entry->fighter != heroInAction) return nullptr;
+  if (!active || !heroInAction || !heroInAction->ready || heroInAction->dead)
+    return nullptr;
+  const auto &entry = currentCombatant();
+  if (!entry || entry->fighter != heroInAction)
+    return nullptr;
   return heroInAction;
 }
 
 void Encounter::chargeHeroAction(int32_t base) {
   ActorPtr hero = heroAtMenu();
-  if (!hero) return;
+  if (!hero)
+    return;
   currentCombatant()->delay += computeDelay(hero->speed(), base);
   hero->ready = false;
   hero->advanceTurnForAbilityPoints();
   fireOnTakenAction(hero);
 }
 
-bool Encounter::heroFight(const ActorPtr& defender, BodyLocation location) {
+bool Encounter::heroFight(const ActorPtr &defender, BodyLocation location) {
   ActorPtr hero = heroAtMenu();
-  if (!hero) return false;
+  if (!hero)
+    return false;
   ActorPtr struck = defender;
   if (!struck || struck->dead) {
-    auto living = std::find_if(foes.begin(), foes.end(), [](const ActorPtr& f) { return f && !f->dead; });
-    if (living == foes.end()) return false;
+    auto living = std::find_if(foes.begin(), foes.end(),
+                               [](const ActorPtr &f) { return f && !f->dead; });
+    if (living == foes.end())
+      return false;
     struck = *living;
   }
-  if (location != BodyLocation::None) location = confirmAim(*hero, *struck, location);
+  if (location != BodyLocation::None)
+    location = confirmAim(*hero, *struck, location);
   AttackAttributes a = newAttackAttributes();
   a.attacker = hero;
   a.defender = struck;
@@ -49,19 +56,22 @@ bool Encounter::heroFight(const ActorPtr& defender, BodyLocation location) {
 
 bool Encounter::heroDefend() {
   ActorPtr hero = heroAtMenu();
-  if (!hero) return false;
+  if (!hero)
+    return false;
   changeStance(*hero, Stance::Defensive);
   chargeHeroAction(BASE_DEFEND_DELAY_PENALTY);
   return true;
 }
 
-bool Encounter::heroFlee(const std::shared_ptr<actors::Player>& player) {
+bool Encounter::heroFlee(const std::shared_ptr<actors::Player> &player) {
   ActorPtr hero = heroAtMenu();
-  if (!hero) return false;
+  if (!hero)
+    return false;
   flee(player);
   // A failed attempt costs the turn; a flight that worked ended the battle.
-  if (active) chargeHeroAction(BASE_FLEE_DELAY_PENALTY);
+  if (active)
+    chargeHeroAction(BASE_FLEE_DELAY_PENALTY);
   return true;
 }
 
-}  // namespace combat
+} // namespace combat

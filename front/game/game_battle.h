@@ -6,6 +6,6 @@ namespace game {
 
 class Game;
 
-void wireBattleSeams(Game& game);
+void wireBattleSeams(Game &game);
 
-}  // namespace game
+} // namespace game

@@ -1,0 +1,77 @@
+// A battle run by the game: started by a scripted request, stepped by the
+// game's update, ended by the battle's own completion and its handler.
+#include <gtest/gtest.h>
+
+#include "actors/actor.h"
+#include "actors/actor_deps.h"
+#include "actors/monster_template.h"
+#include "actors/player.h"
+#include "combat/action_chooser.h"
+#include "combat/encounter.h"
+#include "combat/encounter_creation.h"
+#include "core/random.h"
+#include "game_fixture.h"
+#include "menus/menu.h"
+
+namespace {
+
+class BattleGameTest : public GameTest {
+protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    combat::installFirstEnemyChooser();
+  }
+};
+
+TEST_F(BattleGameTest,
+       AScriptedBattleIsAnnouncedFoughtOnGameTimeAndEndsWithTheMenuClosed) {
+  started();
+  auto player = actors::newPlayer();
+  auto hero = player->hero.front();
+  auto foe = actors::newBareActor(
+      *actors::actorDeps().monsterTemplate(MonsterType::Goblin));
+  foe->hp = 1; // one blow that lands kills it
+  for (const auto &p : foe->body)
+    p->hp = 1;
+  combat::EncounterAttributes request;
+  request.enabled = true;
+  request.title = "Two goblins leap out!";
+  request.foes = {foe};
+  auto battle = combat::createEncounter(game->gameContext(), request);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(game->encounter, battle);
+  EXPECT_TRUE(game->battleActive());
+  EXPECT_TRUE(game->activeMenu()->placeholder);
+  EXPECT_EQ(heard("Two goblins leap out!"), 1);
+  // The hero's every turn is the menu's fight, as a player presses it.
+  int swings = 0;
+  core::withSeed(7, [&] {
+    for (int i = 0; i < 20000 && game->battleActive(); ++i) {
+      if (battle->heroAtMenu()) {
+        game->fight(false);
+        ++swings;
+        EXPECT_FALSE(battle->heroAtMenu()); // the swing ended the hero's turn
+      }
+      step();
+    }
+  });
+  EXPECT_GT(swings, 0);
+  EXPECT_FALSE(game->battleActive());
+  ASSERT_TRUE(foe->dead);
+  EXPECT_FALSE(hero->dead);
+  EXPECT_EQ(heard(line("combat.defeat.foe", {{"name", foe->name()}})), 1);
+  EXPECT_FALSE(game->activeMenu()->active); // the completion handler closed it
+}
+
+TEST_F(BattleGameTest, AnEmptyGroupStartsNoBattle) {
+  started();
+  auto player = actors::newPlayer();
+  player->stepsSinceLastEncounter = 7;
+  combat::EncounterAttributes request;
+  request.enabled = true;
+  EXPECT_EQ(combat::createEncounter(game->gameContext(), request), nullptr);
+  EXPECT_FALSE(game->battleActive());
+  EXPECT_EQ(player->stepsSinceLastEncounter, 7);
+}
+
+} // namespace
