@@ -1,6 +1,7 @@
 #include "game/engine_wiring.h"
 
 #include "actors/actor_wiring.h"
+#include "combat/combat_wiring.h"
 #include "core/global_reset.h"
 
 namespace game {
@@ -33,6 +34,8 @@ void engineWiring() {
   page().wired = true;
   // The entries the actor module answers itself: species templates, today.
   actors::wireActorDeps();
+  // The battle's entries that the actors, items and magic answer.
+  combat::wireCombatDeps();
   page().seams.wireModules();
 }
 
