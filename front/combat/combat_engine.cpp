@@ -34,6 +34,15 @@ double elementResistanceOf(const actors::Actor& actor, Element element) {
   return std::isfinite(r) ? r : 1;
 }
 
+double itemElementFactor(const actors::Actor& actor, Element element) {
+  if (element == Element::None) return 1;
+  auto bonus = actor.getMyItemElements();
+  Element opposing = combatDeps().getOpposingElement.wired() ? combatDeps().getOpposingElement(element) : Element::None;
+  double plus = bonus.contains(opposing) ? bonus.at(opposing) : 0;
+  double minus = bonus.contains(element) ? bonus.at(element) : 0;
+  return 1 + plus - minus;
+}
+
 double safeDivisor(double value, double floor) {
   if (!std::isfinite(value) || value < floor) return floor;
   return value;
@@ -254,13 +263,8 @@ AttackOutcome CombatEngine::attack(AttackAttributes& at) {
   // 21. Protector, resistance and elements.
   damage *= at.protectorMultiplier;
   damage *= elementResistanceOf(defender, at.element);
-  if (at.element != Element::None) {
-    auto bonus = defender.getMyItemElements();
-    Element opposing = combatDeps().getOpposingElement.wired() ? combatDeps().getOpposingElement(at.element) : Element::None;
-    double plus = bonus.contains(opposing) ? bonus.at(opposing) : 0;
-    double minus = bonus.contains(at.element) ? bonus.at(at.element) : 0;
-    damage *= 1 + plus - minus;
-  }
+  damage *= itemElementFactor(defender, at.element);
+
   // 22. Shields.
   for (const auto& p : defender.body) {
     auto held = p->worn && isShieldSkill(p->worn->useSkill) ? p->worn

@@ -23,6 +23,9 @@ int32_t truncToInt(double value);
 // The actor's resistance to the element; 1 when it has none recorded or
 // the stored value is not finite.
 double elementResistanceOf(const actors::Actor& actor, Element element);
+// What the actor's gear adds against the element (its opposite's bonus
+// less its own); 1 for no element.
+double itemElementFactor(const actors::Actor& actor, Element element);
 // A divisor that is never 0 or not finite.
 double safeDivisor(double value, double floor);
 

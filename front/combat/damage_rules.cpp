@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "actors/actor.h"
+#include "actors/actor_deps.h"
+#include "actors/death_condition.h"
+#include "actors/part.h"
 #include "actors/player.h"
 #include "combat/combat_engine.h"
 #include "combat/constants.h"
 #include "combat/encounter.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "magic/magic_mold.h"
 #include "magic/spell_tracker.h"
 #include "text/text.h"
 
@@ -58,17 +62,24 @@ void addScore(const actors::Actor& killer, const actors::Actor& victim) {
   party->score += truncToInt(victim.dangerLevel / killer.dangerLevel * SCORE_PER_DANGER_LEVEL);
 }
 
-void setDeathDetails(const std::shared_ptr<actors::Actor>&, const std::shared_ptr<actors::Actor>& victim,
-                     const std::shared_ptr<actors::Part>&, const std::shared_ptr<magic::AbilityMold>&, Encounter*) {
-  if (victim) magic::spellTracker().clearDeathConditions(*victim);
-}
-
-bool isTargetDead(const actors::Actor& a) {
-  if (a.hp <= a.maxHP * a.threshold) return true;
-  if (a.body.empty()) return true;
-  bool allGone = std::all_of(a.body.begin(), a.body.end(), [](const auto& p) { return p->useless || p->severed; });
-  if (allGone) return true;
-  return std::any_of(a.body.begin(), a.body.end(), [](const auto& p) { return p->fatal && p->useless; });
+void setDeathDetails(const std::shared_ptr<actors::Actor>& killer, const std::shared_ptr<actors::Actor>& victim,
+                     const std::shared_ptr<actors::Part>& part, const std::shared_ptr<magic::AbilityMold>& spell,
+                     Encounter*) {
+  if (!victim) return;
+  auto d = std::make_shared<actors::DeathCondition>();
+  d->killedBy = killer;
+  if (actors::actorDeps().today.wired()) d->dateDied = actors::actorDeps().today();
+  d->deathBy = DeathBy::Battle;
+  d->preconditions = actors::DeathCondition::getPreconditions(*victim);
+  if (spell) {
+    d->deathBy = DeathBy::Spell;
+    d->fatalSpell = std::dynamic_pointer_cast<magic::MagicMold>(spell);
+  } else if (part) {
+    // A natural-weapon part that wields nothing killed with its own weapon.
+    d->weaponUsed = part->hasBodyWeapon && !part->equipped ? part->bodyItem : part->equipped;
+  }
+  victim->deathDetails = d;
+  magic::spellTracker().clearDeathConditions(*victim);
 }
 
 }  // namespace combat

@@ -33,6 +33,5 @@ void addScore(const actors::Actor& killer, const actors::Actor& victim);
 void setDeathDetails(const std::shared_ptr<actors::Actor>& killer, const std::shared_ptr<actors::Actor>& victim,
                      const std::shared_ptr<actors::Part>& part, const std::shared_ptr<magic::AbilityMold>& spell,
                      Encounter* encounter);
-bool isTargetDead(const actors::Actor& actor);
 
 }  // namespace combat

@@ -171,6 +171,8 @@ class Encounter {
   bool doAttack(AttackAttributes attributes);
   bool doCriticalAttack(AttackAttributes attributes);
   void turnOntoProtector(AttackAttributes& attributes);
+  // A damaging spell on each living target, then a completion check.
+  void magicAttack(const MagicAttackAttributes& attributes);
   void finishAttack(const AttackAttributes& attributes, const AttackOutcome& result);
   void carryThrough(const ActorPtr& attacker, const ActorPtr& struck, double amount,
                     const std::shared_ptr<actors::Part>& attackingPart, const std::shared_ptr<items::Item>& weapon,

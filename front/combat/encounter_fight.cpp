@@ -5,6 +5,7 @@
 
 #include "actors/actor.h"
 #include "actors/player.h"
+#include "actors/wounds.h"
 #include "combat/ai.h"
 #include "combat/battle_conditions.h"
 #include "combat/battle_sound_queue.h"
@@ -221,7 +222,7 @@ bool Encounter::doAttack(AttackAttributes at) {
   }
   damageMultiplier = defaultMultiplierFor(*at.attacker);
   criticalHit = false;
-  defender.dead = isTargetDead(defender);
+  defender.dead = actors::isTargetDead(defender);
   if (damage > 0) {
     if (!struck->defaultTarget) speech::speechManager().speak(struck->displayName());
     say("combat.attack.damage", {{"amount", getDamage(damage)}});
@@ -235,13 +236,19 @@ bool Encounter::doAttack(AttackAttributes at) {
 }
 
 void Encounter::surveyDamage(const std::shared_ptr<actors::Part>& part, const ActorPtr& attacker, const ActorPtr& victim,
-                             const std::shared_ptr<actors::Part>&, const std::shared_ptr<items::Item>& weapon,
-                             double) {
-  if (part->hp <= 0 && magic::seams().removeFromDamage.wired()) {
-    bool sever = part->severable && weapon && weapon->parameters.attackType == AttackType::Slash;
-    say(sever ? "combat.wounds.severed" : "combat.wounds.mangled",
-        {{"name", victim->name()}, {"part", part->displayName()}, {"attacker", attacker ? attacker->name() : ""}});
-    magic::seams().removeFromDamage(*victim, part, sever);
+                             const std::shared_ptr<actors::Part>& attackingPart,
+                             const std::shared_ptr<items::Item>& weapon, double) {
+  // The wound rules decide mangling, shattering, severing and biting, in
+  // the battle's words.
+  if (part && part->hp <= 0) {
+    actors::Blow blow;
+    if (weapon) {
+      blow.attack = weapon->parameters.attackType;
+      blow.naturalType = weapon->isBodyWeapon ? weapon->parameters.bodyWeaponType : BodyWeaponType::None;
+    }
+    blow.armed = (attackingPart && attackingPart->equipped) || (weapon && weapon->isBodyWeapon);
+    blow.attacker = attacker ? attacker->name() : std::string();
+    actors::woundPart(*victim, part, blow, actors::WoundWords::Battle);
   }
   onHit(EncounterEventArgs(victim, attacker, weapon, part));
 }
@@ -308,7 +315,7 @@ void Encounter::carryThrough(const ActorPtr& attacker, const ActorPtr& struck, d
       battleSoundQueue().enqueueSound(victim->sounds.struck.nextCue().value_or(""), 1000, victim->sizePitch());
     double before = std::max(0.0, part->hp);
     auto taken = applyPartDamage(*victim, *part, amount);
-    victim->dead = isTargetDead(*victim);
+    victim->dead = actors::isTargetDead(*victim);
     if (taken.damage > 0) say("combat.attack.damage", {{"amount", getDamage(taken.damage)}});
     if (taken.spared) speakFateReprieve(*victim, *part);
     if (!victim->dead) surveyDamage(part, attacker, victim, attackingPart, weapon, taken.damage);

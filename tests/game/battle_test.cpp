@@ -27,7 +27,9 @@ TEST_F(BattleGameTest,
        AScriptedBattleIsAnnouncedFoughtOnGameTimeAndEndsWithTheMenuClosed) {
   started();
   auto player = actors::newPlayer();
-  auto hero = player->hero.front();
+  auto hero = actors::newBareActor(*actors::actorDeps().monsterTemplate(MonsterType::Human), true);
+  hero->setIsPlayerCharacter(true);
+  player->hero = {hero};
   auto foe = actors::newBareActor(
       *actors::actorDeps().monsterTemplate(MonsterType::Goblin));
   foe->hp = 1; // one blow that lands kills it
