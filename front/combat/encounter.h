@@ -171,6 +171,9 @@ class Encounter {
   bool doAttack(AttackAttributes attributes);
   bool doCriticalAttack(AttackAttributes attributes);
   void turnOntoProtector(AttackAttributes& attributes);
+  // Throws the thrower's itemToThrow at the target, then a completion check.
+  void throwItem(const ActorPtr& thrower, const ActorPtr& target, BodyLocation location,
+                 const std::shared_ptr<actors::Player>& player, const std::shared_ptr<dungeon::Dungeon>& floor);
   // A damaging spell on each living target, then a completion check.
   void magicAttack(const MagicAttackAttributes& attributes);
   void finishAttack(const AttackAttributes& attributes, const AttackOutcome& result);
@@ -194,6 +197,9 @@ class Encounter {
   // The hero at the menu attacks the defender (the first living foe when
   // none is given) at the location; false when no hero's turn waits.
   bool heroFight(const ActorPtr& defender, BodyLocation location);
+  // Throws the hero's itemToThrow; false without a hero's turn, an item or
+  // a target.
+  bool heroThrow(const ActorPtr& target, BodyLocation location);
   bool heroDefend();
   bool heroFlee(const std::shared_ptr<actors::Player>& player);
 

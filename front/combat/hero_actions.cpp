@@ -54,6 +54,14 @@ bool Encounter::heroFight(const ActorPtr &defender, BodyLocation location) {
   return true;
 }
 
+bool Encounter::heroThrow(const ActorPtr& target, BodyLocation location) {
+  ActorPtr hero = heroAtMenu();
+  if (!hero || !hero->itemToThrow || !target) return false;
+  throwItem(hero, target, location, _player, _dungeon);
+  chargeHeroAction(BASE_THROW_DELAY_PENALTY);
+  return true;
+}
+
 bool Encounter::heroDefend() {
   ActorPtr hero = heroAtMenu();
   if (!hero)
