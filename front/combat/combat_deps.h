@@ -20,7 +20,7 @@ namespace actors {
 class Actor;
 class Job;
 class Part;
-class Skill;
+struct Skill;
 struct MonsterTemplate;
 }  // namespace actors
 namespace magic {

@@ -11,6 +11,7 @@
 #include "actors/part.h"
 #include "actors/player.h"
 #include "combat/combat_deps.h"
+#include "combat/encounter.h"
 #include "content/lookups.h"
 #include "core/random.h"
 #include "items/inventory.h"
@@ -20,6 +21,7 @@
 #include "magic/ability_mold.h"
 #include "magic/magic_mold.h"
 #include "magic/opposing_element.h"
+#include "magic/seams.h"
 #include "magic/spell_tracker.h"
 
 namespace combat {
@@ -93,6 +95,10 @@ void wireCombatDeps() {
     return needed ? std::vector<double>{static_cast<double>(*needed)} : std::vector<double>{};
   });
   configureCombatDeps(d);
+  // A condition given in the middle of a turn starts once the turn is over.
+  magic::seams().delayCondition.set([](Encounter* e, const std::shared_ptr<magic::ConditionMold>& c) {
+    if (e) e->delayedCondition = c;
+  });
 }
 
 }  // namespace combat

@@ -222,6 +222,8 @@ class Encounter {
   void endUnwon(const std::shared_ptr<actors::Player>& player);
   void playerDefeatCleanUp(const std::shared_ptr<actors::Player>& player);
   void dropLodgedProjectiles();
+  // After a victory: the party's ammunition lying on its cell comes back.
+  void recoverAmmunition(const actors::Player& player);
   void dismissTemporaryAllies();
   void removePhantomItems();
 

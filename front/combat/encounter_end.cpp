@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/actor.h"
+#include "actors/part.h"
 #include "actors/player.h"
 #include "combat/combat_deps.h"
 #include "combat/combat_engine.h"
@@ -13,9 +14,41 @@
 #include "magic/seams.h"
 #include "magic/spell_tracker.h"
 #include "text/phrasing.h"
+#include "items/inventory.h"
 #include "items/item.h"
+#include "items/item_deps.h"
+#include "items/party_items.h"
 
 namespace combat {
+
+namespace {
+
+std::shared_ptr<items::Inventory> groundHere() {
+  auto& where = items::itemDeps().getPlayerLocationInventory;
+  return where.wired() ? where() : nullptr;
+}
+
+}  // namespace
+
+void Encounter::recoverAmmunition(const actors::Player& player) {
+  auto ground = groundHere();
+  if (!ground) return;
+  for (const auto& hero : player.hero)
+    for (const auto& part : hero->body) {
+      const auto& weapon = part->equipped;
+      if (!part->wielding || !weapon || !weapon->usesAmmo) continue;
+      std::vector<ItemPtr> lying = ground->items;
+      for (const auto& item : lying) {
+        if (!item || item->type != ItemType::Ammunition || item->stackType != weapon->ammoType) continue;
+        // The limit is checked for every item picked up.
+        if (items::playerInventory(player).items.size() >= static_cast<size_t>(MAXIMUM_INVENTORY_SIZE)) return;
+        // What the party did not take stays where it lies.
+        if (!items::playerItemAdd(player, item, items::QuiverSpeech::Upgrades)) continue;
+        ground->remove(*item);
+        if (item->isSpecialAmmo()) say("combat.victory.recoveredAmmo", {{"ammo", item->name()}});
+      }
+    }
+}
 
 bool Encounter::allDead(const ActorList& list) {
   return std::none_of(list.begin(), list.end(), [](const auto& a) { return !a->dead && !a->aiOnly && !a->turned; });
@@ -28,7 +61,9 @@ void Encounter::checkBattleCompletion(const std::shared_ptr<actors::Player>& pla
     active = false;
     dropLodgedProjectiles();
     if (player && combatDeps().autoSaveRate() != 0) ++player->battlesSinceLastAutoSave;
+    if (player) recoverAmmunition(*player);
     dismissTemporaryAllies();
+    if (auto ground = groundHere()) ground->combineStackableItems();
     if (spellsTracker) {
       spellsTracker->revertForms();
       spellsTracker->auditAfterBattle();
