@@ -74,3 +74,42 @@ TEST_F(BattleEndTest, TheBestRangeAbilityIsTheFirstActiveOfTheHighestAndNoneUsab
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleEndTest, FallenHeroesLoseTheBattleUnlessTheRestOfASplitPartyStandsOrOneIsForcedToFight) {
+  struct Case {
+    const char* what;
+    bool alone, otherStands, forced;
+    bool completed, defeated;
+  } cases[] = {
+      {"the whole party falls", false, false, false, false, true},
+      {"part of a split party falls, the rest stands", true, true, false, true, false},
+      {"a split party falls to the last", true, false, false, false, true},
+      {"a hero forced to fight lives on", false, false, true, false, false},
+  };
+  for (const auto& c : cases) {
+    auto fighter = make(MonsterType::Human, true);
+    auto other = make(MonsterType::Human, true);
+    auto foe = make(MonsterType::Goblin, false);
+    fighter->dead = true;
+    other->dead = !c.otherStands && !c.forced;
+    other->forcedAI = c.forced;
+    other->aiOnly = c.forced;  // counted as down, yet it fights on
+    player->hero = {fighter, other};
+    auto e = battle(c.alone ? combat::ActorList{fighter} : combat::ActorList{fighter, other}, {foe});
+    e->alone = c.alone;
+    int completed = 0, defeated = 0;
+    e->encounterCompleted.push_back([&](combat::Encounter&, const combat::EncounterEventArgs&) { ++completed; });
+    e->playerDefeated.push_back([&](combat::Encounter&, const combat::EncounterEventArgs&) { ++defeated; });
+    spoken.clear();
+    e->checkBattleCompletion(player);
+    EXPECT_EQ(completed, c.completed ? 1 : 0) << c.what;
+    EXPECT_EQ(defeated, c.defeated ? 1 : 0) << c.what;
+    EXPECT_EQ(e->active, !c.completed && !c.defeated) << c.what;
+    bool fallen = std::find(spoken.begin(), spoken.end(), text::text("combat.defeat.party")) != spoken.end();
+    EXPECT_EQ(fallen, c.defeated) << c.what;
+  }
+}
+
+}  // namespace
