@@ -11,7 +11,9 @@
 #include "combat/encounter_creation.h"
 #include "core/random.h"
 #include "game_fixture.h"
+#include "magic/seams.h"
 #include "menus/menu.h"
+#include "support/fixed_draws.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ TEST_F(BattleGameTest,
        AScriptedBattleIsAnnouncedFoughtOnGameTimeAndEndsWithTheMenuClosed) {
   started();
   auto player = actors::newPlayer();
-  auto hero = actors::newBareActor(*actors::actorDeps().monsterTemplate(MonsterType::Human), true);
+  auto hero = actors::newBareActor(
+      *actors::actorDeps().monsterTemplate(MonsterType::Human), true);
   hero->setIsPlayerCharacter(true);
   player->hero = {hero};
   auto foe = actors::newBareActor(
@@ -74,6 +77,45 @@ TEST_F(BattleGameTest, AnEmptyGroupStartsNoBattle) {
   EXPECT_EQ(combat::createEncounter(game->gameContext(), request), nullptr);
   EXPECT_FALSE(game->battleActive());
   EXPECT_EQ(player->stepsSinceLastEncounter, 7);
+}
+
+TEST_F(BattleGameTest, ScriptedFoesMayRiseUndeadFromFloorIndexTwoOnALowDraw) {
+  started();
+  struct Case {
+    int32_t floor;
+    double draw;
+    bool rises;
+  } cases[] = {
+      {1, 0.0, false}, {2, 0.06, true}, {2, 0.07, false}, {5, 0.0, true}};
+  for (const auto &c : cases) {
+    auto player = actors::newPlayer();
+    player->setFloor(c.floor);
+    auto hero = actors::newBareActor(
+        *actors::actorDeps().monsterTemplate(MonsterType::Human), true);
+    hero->setIsPlayerCharacter(true);
+    player->hero = {hero};
+    actors::Player::players() = {player};
+    int turned = 0;
+    magic::seams().turnIntoUndead.set(
+        [&](actors::Actor &, UndeadType, bool) { return ++turned > 0; });
+    combat::EncounterAttributes request;
+    request.enabled = true;
+    request.dontSurpressUndead = true;
+    request.foes = {actors::newBareActor(
+        *actors::actorDeps().monsterTemplate(MonsterType::Goblin))};
+    said.clear();
+    {
+      // The undead roll first (scripted: no graves, no bosses), then its
+      // kind; the battle's own draws after them.
+      std::vector<double> draws{c.draw, 0.9};
+      draws.resize(40, 0.5);
+      FixedDraws d(draws);
+      combat::createEncounter(game->gameContext(), request);
+    }
+    EXPECT_EQ(turned, c.rises ? 1 : 0) << c.floor << " " << c.draw;
+    EXPECT_EQ(heard(line("combat.start.chill")), c.rises ? 1 : 0) << c.floor;
+    game->markEncounterInactive();
+  }
 }
 
 } // namespace
