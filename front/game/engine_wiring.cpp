@@ -1,6 +1,7 @@
 #include "game/engine_wiring.h"
 
 #include "actors/actor_wiring.h"
+#include "combat/combat_wiring.h"
 #include "core/global_reset.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
@@ -45,6 +46,8 @@ void engineWiring() {
   // creatures and items carry.
   magic::wireMagicDeps();
   magic::wireConditionMakers();
+  // The battle's entries that the actors, items and magic answer.
+  combat::wireCombatDeps();
   page().seams.wireModules();
 }
 

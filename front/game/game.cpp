@@ -11,6 +11,7 @@
 #include "dungeon/floors.h"
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
+#include "game/game_battle.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -71,6 +72,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   items::itemDeps().activeMenu.set(
       [this, alive]() -> std::shared_ptr<menus::Menu> { return alive.expired() ? nullptr : activeMenu(); });
   wireGameTables();
+  wireBattleSeams(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

@@ -16,7 +16,7 @@ inline constexpr bool kEverySubsystemLanded = false;
 
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
-    "Game.wireGameTables", "Game.takeSharedEncounter",
+    "Game.wireGameTables",
     // The party and the player.
     "Game.createPlayer", "Game.partyPosition", "Game.lastPosition", "Game.knownStair", "Game.unexploredCells",
     "Game.knownSecretLocation", "Game.deepestPoint", "Game.partyDefeated", "Game.everyHeroDefeated",
@@ -24,10 +24,8 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The spell tracker.
     "Game.listenToSpellTracker",
     // The battle.
-    "Game.battleActive", "Game.markEncounterInactive", "Game.advanceEncounter", "Game.battleMenuHandOff",
-    "Game.aimCycle", "Game.turnOrder", "Game.battleMagicMenu", "Game.battleGet", "Game.defend",
-    "Game.battleInventory", "Game.battleEquip", "Game.fight", "Game.throwAction", "Game.techniques",
-    "Game.retreat",
+    "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
+    "Game.battleEquip", "Game.throwAction", "Game.techniques",
     // Runs, saving and loading.
     "Game.endGame", "Game.doSave", "Game.doAutoSave", "Game.putAway", "Game.cameBack", "Game.loadGraves",
     // Exploring the floors.

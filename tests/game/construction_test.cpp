@@ -27,9 +27,12 @@ TEST_F(GameTest, BuildingTheGameWiresTheActorsAndItsViewReadsTheBattleAndTheFloo
   ASSERT_NE(game->characterInCreation, nullptr);
   EXPECT_EQ(game->characterInCreation->race->monsterType(), MonsterType::Human);
 
-  // The battle the actors see is the game's current one, also after the
-  // game's live view replaced it; nothing replaces it with nothing.
-  EXPECT_EQ(actorDeps().encounter(), nullptr);
+  // The battle the actors see is the game's current one (an idle one until
+  // a battle starts), also after the game's live view replaced it; nothing
+  // replaces it with nothing.
+  ASSERT_NE(game->encounter, nullptr);
+  EXPECT_EQ(actorDeps().encounter(), game->encounter.get());
+  EXPECT_FALSE(game->battleActive());
   auto holder = std::make_shared<int>(0);
   auto first = std::shared_ptr<combat::Encounter>(holder, reinterpret_cast<combat::Encounter*>(holder.get()));
   game->encounter = first;

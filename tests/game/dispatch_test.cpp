@@ -163,7 +163,7 @@ TEST_F(DispatchTest, WaitKeysWorkOnlyForTheScreenReaderAndStayWithinTheirRange) 
 
 TEST_F(DispatchTest, AModeKeyTakesTheModeAndKeepsTheRepeatKeyFromRepeating) {
   started();
-  game->setActiveMenu(menu({"Fight", "Flee"}, MenuType::Battle));
+  game->setActiveMenu(menu({"Fight", "Flee"}, MenuType::Inventory));
   said.clear();
   typeWithAlt("KeyJ", "j");  // Alt (repeat) and Alt+J (the screen reader) in one step
   step();
@@ -194,7 +194,7 @@ TEST_F(DispatchTest, TheSpeechRowOfTheMainMenuIsRelabelledWithTheMode) {
 TEST_F(DispatchTest, SelectRunsTheMenusHandlerAndAWaitingMenuHoldsThePass) {
   started();
   int selections = 0, later = 0;
-  auto m = menu({"Fight"}, MenuType::Battle);
+  auto m = menu({"Fight"}, MenuType::Inventory);
   game->setActiveMenu(m);
   game->doMenus.fill([&] { ++selections; });
   game->skillPointKey.fill([&](bool) { ++later; });

@@ -265,6 +265,9 @@ TEST_F(InterfaceTest, InTownWithNoMenuTheInterfaceHides) {
 
 TEST_F(InterfaceTest, BetweenBattleTurnsThePlaceholderMenuKeepsTheLastOne) {
   startWithInterface();
+  // A battle in progress, whose turns the test plays by hand.
+  game->battleActive.fill([] { return true; });
+  game->advanceEncounter.fill([](double) {});
   openMenu({"Attack", "Defend"}, MenuType::Battle);
   frame();
   auto placeholder = openMenu({}, MenuType::Battle);

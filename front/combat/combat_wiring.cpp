@@ -1,0 +1,104 @@
+#include "combat/combat_wiring.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "actors/actor.h"
+#include "actors/actor_deps.h"
+#include "actors/constants.h"
+#include "actors/job.h"
+#include "actors/job_lists.h"
+#include "actors/part.h"
+#include "actors/player.h"
+#include "combat/combat_deps.h"
+#include "combat/encounter.h"
+#include "content/lookups.h"
+#include "core/random.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "items/item_deps.h"
+#include "items/party_items.h"
+#include "magic/ability_mold.h"
+#include "magic/magic_mold.h"
+#include "magic/opposing_element.h"
+#include "magic/seams.h"
+#include "magic/spell_tracker.h"
+
+namespace combat {
+
+void wireCombatDeps() {
+  CombatDeps d;
+  d.monsterTemplate.set([](MonsterType type) { return actors::actorDeps().monsterTemplate(type); });
+  d.getOpposingElement.set([](Element e) { return magic::opposingElement(e); });
+  d.asMagicMold.set([](const AbilityPtr& a) { return std::dynamic_pointer_cast<magic::MagicMold>(a); });
+  d.asItem.set([](const ItemPtr& i) { return i; });
+  d.allAbilities.set([](const JobList& jobs) {
+    AbilityList out;
+    for (const auto& job : jobs)
+      if (job)
+        for (const auto& a : job->abilities)
+          if (a && std::find(out.begin(), out.end(), a) == out.end()) out.push_back(a);
+    return out;
+  });
+  d.getBestRangeAbility.set([](const AbilityList& list, EffectFamily family) -> AbilityPtr {
+    AbilityPtr best;
+    auto upper = [](const magic::AbilityMold& a) {
+      return a.damageRange ? a.damageRange->upper : -std::numeric_limits<double>::infinity();
+    };
+    for (const auto& a : list)
+      if (a && a->type == AbilityType::Active && a->checkFlag(family) && (!best || upper(*a) > upper(*best)))
+        best = a;
+    return best;
+  });
+  d.getRandomAbility.set([](const AbilityList& list, EffectFamily family, Encounter* encounter) -> AbilityPtr {
+    AbilityList usable;
+    for (const auto& a : list)
+      if (a && a->type == AbilityType::Active && a->checkFlag(family) && !a->shouldNotBeUsed(encounter))
+        usable.push_back(a);
+    if (usable.empty()) return nullptr;  // and no draw
+    return *core::pick(usable);
+  });
+  d.newPart.set([] { return std::make_shared<actors::Part>(); });
+  d.newItem.set([] { return std::make_shared<items::Item>(); });
+  d.globalSpellTracker.set([] { return &magic::spellTracker(); });
+  d.sortActorsByType.set([](MonsterType type, const ActorList& actors) {
+    ActorList out;
+    for (const auto& a : actors)
+      if (a && a->race && a->race->monsterType() == type) out.push_back(a);
+    return out;
+  });
+  d.jobName.set([](const JobList& jobs) { return actors::jobListName(jobs); });
+  d.getPlayer.set([] { return actors::getPlayer(); });
+  d.playerInventory.set([](const std::shared_ptr<actors::Player>& p) -> std::shared_ptr<items::Inventory> {
+    return p ? items::packOf(*p) : nullptr;
+  });
+  d.playerLocationInventory.set([]() -> std::vector<ItemPtr> {
+    auto ground = items::itemDeps().getPlayerLocationInventory.wired() ? items::itemDeps().getPlayerLocationInventory()
+                                                                       : nullptr;
+    return ground ? ground->items : std::vector<ItemPtr>{};
+  });
+  d.playerItemRemove.set([](const std::shared_ptr<actors::Player>& p, const ItemPtr& item) {
+    if (!item) return;
+    if (p) items::playerItemRemoveFrom(*p, *item);
+    else items::playerItemRemove(*item);
+  });
+  d.playerItemAdd.set([](const std::shared_ptr<actors::Player>& p, const ItemPtr& item, int32_t) {
+    if (p && item) items::playerItemAdd(*p, item, items::QuiverSpeech::Upgrades);
+  });
+  d.dropItem.set([](const std::shared_ptr<actors::Player>& p, const ItemPtr& item, int32_t count, bool broken) {
+    if (p && item) items::dropItem(*p, item, count, broken);
+  });
+  d.experienceNeededForLevel.set([](int32_t level) {
+    auto player = actors::getPlayer();
+    auto needed =
+        db::experienceNeeded(level, actors::heroLevelCap(player ? player->mode : GameMode::Campaign));
+    return needed ? std::vector<double>{static_cast<double>(*needed)} : std::vector<double>{};
+  });
+  configureCombatDeps(d);
+  // A condition given in the middle of a turn starts once the turn is over.
+  magic::seams().delayCondition.set([](Encounter* e, const std::shared_ptr<magic::ConditionMold>& c) {
+    if (e) e->delayedCondition = c;
+  });
+}
+
+}  // namespace combat
