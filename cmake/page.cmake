@@ -54,8 +54,10 @@ endfunction()
 
 av_node_program(actors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/actors_timing.cpp)
 av_node_program(items_timing_wasm ${CMAKE_SOURCE_DIR}/bench/items_timing.cpp)
+av_node_program(maker_timing_wasm ${CMAKE_SOURCE_DIR}/bench/maker_timing.cpp)
 av_node_program(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_sequence.cpp)
 av_node_program(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
+av_node_program(maker_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/maker_sequence.cpp)
 av_node_program(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)
 
 # Sounds, music and pictures that the native build's sound maker renders

@@ -11,6 +11,7 @@
 #include "items/blanks.h"
 #include "items/inventory.h"
 #include "items/item_deps.h"
+#include "items/magic_items.h"
 #include "items/party_items.h"
 #include "speech/speech_manager.h"
 #include "text/phrasing.h"
@@ -124,9 +125,8 @@ items::EquipResult Actor::equipOn(const ItemPtr& item, const std::shared_ptr<Par
       result.recordRemoved(there);
     }
 
-    // The item's perks go onto the actor here; that comes with the magic
-    // item code.
     item->equippedBy = part;
+    items::applyPerks(*item, *this);
     item->inUse = true;
 
     if (worn(item->type)) {
@@ -215,8 +215,7 @@ void Actor::remove(const ItemPtr& item) {
       p->wearing = false;
     }
   }
-  // The item's perks come off the actor here; that comes with the magic
-  // item code.
+  items::removePerks(*item, *this);
 }
 
 std::vector<ItemPtr> Actor::getWieldedWeapons(WeaponPick pick) const {

@@ -15,6 +15,7 @@
 #include "core/global_reset.h"
 #include "dungeon/blueprint_reader.h"
 #include "input/page_tests.h"
+#include "items/maker_page_tests.h"
 #include "items/page_tests.h"
 #include "menus/page_tests.h"
 #include "page/clock.h"
@@ -93,6 +94,7 @@ Page& onModuleLoad() {
     items::exposeToPageTests();
     exposeGameToPageTests();
     saves::exposeToPageTests();
+    items::exposeMakerToPageTests();
     page::setTestingValue("booted", 1);
     speech::exposeSpeechForTesting();
     // Page tests check that an exception escaping a page callback is

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "items/item_constants.h"
 #include "items/item_deps.h"
+#include "items/magic_items.h"
 
 namespace items {
 
@@ -28,14 +29,20 @@ void Item::setIdentified(bool value) {
 
 // ------------------------------------------------------------ values
 
+// An equipped item's perks come off while its values are worked out again
+// and go back on after, so that taking it off later restores every number.
 void Item::setBaseDamage(double value) {
-  baseDamage_ = value;
-  calculateDamage();
+  withPerksOff(*this, [&] {
+    baseDamage_ = value;
+    calculateDamage();
+  });
 }
 
 void Item::setBaseAccuracy(double value) {
-  baseAccuracy_ = value;
-  calculateAccuracy();
+  withPerksOff(*this, [&] {
+    baseAccuracy_ = value;
+    calculateAccuracy();
+  });
 }
 
 void Item::setBaseWorth(double value) {

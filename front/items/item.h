@@ -243,6 +243,7 @@ class Item : public text::PhrasedItem, public std::enable_shared_from_this<Item>
   static void fields(Visitor& v, Self& self);
 
  protected:
+  void recomputeCraftsmanship(double value);
   // Gives the copy its own pieces, contents and parameter materials.
   void ownParts();
 };

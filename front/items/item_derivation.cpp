@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "items/item.h"
+#include "items/magic_items.h"
 
 namespace items {
 
@@ -134,6 +135,10 @@ void Item::setFame(double amount) {
 }
 
 void Item::changeCraftsmanship(double value) {
+  withPerksOff(*this, [&] { recomputeCraftsmanship(value); });
+}
+
+void Item::recomputeCraftsmanship(double value) {
   for (const auto& piece : body) {
     if (!piece) continue;
     piece->sharpness = piece->density = piece->craftsmanship = value;

@@ -3,8 +3,11 @@
 // and the kind of name it gives the item. Rolling, naming and applying
 // perks belong to the magic item code; the item core reads the bonuses
 // (worth, the description, the best perk of a piece).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/enum_names.h"
 #include "core/enums.h"
@@ -24,8 +27,21 @@ struct ItemPerk {
   double skillBonus = 0;
   Element element = Element::None;
 
+  // What applying it changed, each value before and after, in the order
+  // it was changed, so that taking it off restores them exactly while
+  // nothing else moved them. Not saved.
+  std::vector<std::pair<double, double>> undo;
+
   // The stat's member name.
-  std::string name() const { return std::string(enumName(perkStat).value_or("")); }
+  std::string name() const { return statName(perkStat); }
+  // Draws the bonus for the level: a stat or weapon perk in
+  // [0.025, 0.05) x level, a hit or magic point perk in [1, 10) x level; a
+  // skill perk keeps 0 and draws nothing.
+  void setDamageAndBonuses(int32_t level);
+  static PerkType getPerkType(PerkStat stat);
+  // The stats a perk of that name type may raise.
+  static const std::vector<PerkStat>& getPerkNameType(PerkNameType nameType);
+  static std::string statName(PerkStat stat) { return std::string(enumName(stat).value_or("")); }
   std::shared_ptr<ItemPerk> clone() const { return std::make_shared<ItemPerk>(*this); }
 
   template <typename Visitor, typename Self>
