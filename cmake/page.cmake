@@ -59,6 +59,7 @@ av_node_program(seeded_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/seeded_seq
 av_node_program(actors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/actors_sequence.cpp)
 av_node_program(maker_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/maker_sequence.cpp)
 av_node_program(floors_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/floors_sequence.cpp)
+av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into

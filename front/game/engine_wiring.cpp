@@ -2,6 +2,7 @@
 
 #include "actors/actor_wiring.h"
 #include "core/global_reset.h"
+#include "dungeon/dungeon_wiring.h"
 #include "items/item_wiring.h"
 
 namespace game {
@@ -37,6 +38,8 @@ void engineWiring() {
   // And those the item module answers itself: the player, species, the
   // ground underfoot.
   items::wireItemDeps();
+  // And what the floors answer for random loot.
+  dungeon::wireFloorServices();
   page().seams.wireModules();
 }
 

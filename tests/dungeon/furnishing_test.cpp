@@ -11,6 +11,8 @@
 #include "core/random.h"
 #include "dungeon/dungeon_cache.h"
 #include "dungeon/dungeon_deps.h"
+#include "dungeon/dungeon_wiring.h"
+#include "dungeon/placement.h"
 #include "dungeon/floor_makers.h"
 #include "dungeon/standard_floors.h"
 #include "dungeon/tuning.h"
@@ -181,7 +183,6 @@ TEST_F(Furnishing, ANewCampaignIsFurnishedAndItsChestsFilledOnce) {
         EXPECT_TRUE(there.front()->openable);
       }
     EXPECT_EQ(d->pendingChests.size(), secret) << d->floor;
-    EXPECT_FALSE(allItems(*d).empty()) << d->floor;  // piles at least
     for (const ItemPtr& item : allItems(*d)) {
       if (item->stackType == StackType::ScrollIdentify && item->stackable) ++starters;
       if (!item->openable && item != returned) {
@@ -238,6 +239,27 @@ TEST_F(Furnishing, TheStarterCacheAndAmmunitionKinds) {
   if (hero.couldEverLearn(SkillType::Slings)) expected.push_back(StackType::Rock);
   EXPECT_EQ(kinds, expected);
   EXPECT_TRUE(dungeon::partyAmmunitionTypes({}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Random loot's floor pile reaches the floors through their own wiring.
+TEST_F(Furnishing, ALootPileFindsAFreeCellOfTheFloor) {
+  dungeon::wireFloorServices();
+  auto floor = core::withSeed(4, [] { return dungeon::makeStandardFloor(2); });
+  core::withSeed(6, [&] {
+    for (int32_t i = 0; i < 5; ++i) items::maker::createRandomFloorItemPile(*floor);
+  });
+  auto items = allItems(*floor);
+  ASSERT_FALSE(items.empty());
+  for (int32_t x = 0; x < floor->ground.width(); ++x)
+    for (int32_t y = 0; y < floor->ground.height(); ++y)
+      if (!floor->itemsAt({x, y}).empty()) {
+        EXPECT_TRUE(dungeon::isFreeCell(*floor, {x, y}, false)) << x << "," << y;
+        for (const ItemPtr& item : floor->itemsAt({x, y})) EXPECT_EQ(item->floorGenerated, 2);
+      }
 }
 
 }  // namespace
