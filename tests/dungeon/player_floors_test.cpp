@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "actors/actor_deps.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_wiring.h"
+#include "dungeon/floors.h"
 #include "items/item_deps.h"
 #include "items/party_items.h"
 #include "items/quiver.h"
@@ -123,6 +126,14 @@ TEST_F(PlayerFloors, TheGroundUnderfootIsTheCurrentFloorsTile) {
   EXPECT_EQ(actors::getPlayerLocationInventory(), floor->ground(7, 1));
   player->position = {-1, 40};
   EXPECT_EQ(actors::getPlayerLocationInventory(), nullptr);
+
+  // The actors reach the current floor and the run's floors through the
+  // floors' wiring.
+  dungeon::wireFloorServices();
+  EXPECT_EQ(actors::actorDeps().currentDungeon(), floor);
+  dungeon::setDungeonFloors({nullptr, floor});
+  EXPECT_EQ(actors::actorDeps().dungeonFloor(1), floor);
+  EXPECT_EQ(actors::actorDeps().dungeonFloor(0), nullptr);
 }
 
 TEST_F(PlayerFloors, SpentAmmunitionLeavesEveryTileOfTheFloor) {
