@@ -3,6 +3,7 @@
 #include "dungeon/blueprint_reader.h"
 #include "dungeon/path_finder.h"
 #include "floors_work.h"
+#include "furnish_work.h"
 
 // A new campaign's 25 standard floors, made at once (target: under 16.7 ms).
 static void BM_CampaignFloors(benchmark::State& state) {
@@ -30,3 +31,12 @@ static void BM_Blueprint25(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(dungeon::readBlueprint(json, "bench").rooms.size());
 }
 BENCHMARK(BM_Blueprint25)->Unit(benchmark::kMicrosecond);
+
+// The same floors furnished as a new campaign furnishes them: chests,
+// the starter cache and item piles (target: under 16.7 ms with the floors).
+static void BM_CampaignFloorsFurnished(benchmark::State& state) {
+  bench::setUpFurnishing();
+  double seed = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(bench::furnishedCampaign(seed++));
+}
+BENCHMARK(BM_CampaignFloorsFurnished)->Unit(benchmark::kMillisecond);

@@ -137,6 +137,30 @@ class Player : public std::enable_shared_from_this<Player> {
   std::vector<CellRef>& unexploredCellsHere();
   void addDamage(int32_t floor, double amount, DamageKind kind);
 
+  // ------------------------------------------------------------ the floors
+  // (player_floors.cpp)
+  // Makes the floor the current one and stands the party in the middle of
+  // the first room without a stair down; where it was when every room has
+  // one.
+  void enterDungeon(std::shared_ptr<dungeon::Dungeon> floor);
+  // Makes the floor the current one, arriving by the stair up (at the
+  // floor's stair down) or by the stair down (at its stair up); the party
+  // stays where it was when the floor has no such stair.
+  void ascend(std::shared_ptr<dungeon::Dungeon> floor);
+  void descend(std::shared_ptr<dungeon::Dungeon> floor);
+  // Where a party taking the stair in that direction arrives on the floor:
+  // up, the middle of the first room with a stair down; down, of the first
+  // with a stair up. Nothing when the floor has no such room.
+  static std::optional<Point> arrivalPoint(const dungeon::Dungeon& floor, StairDirection direction);
+  // After the floors were loaded anew, remembers again each stair cell as
+  // the tile at its position on its floor (the floor whose tiles hold that
+  // very cell, else the floor it was remembered for), and forgets it when
+  // no room there has a stair of that direction.
+  void realignStairCells(const std::vector<std::shared_ptr<dungeon::Dungeon>>& floors);
+  // The inventory of the current floor's tile under the party; null
+  // without a player, a current floor, or a tile there.
+  static std::shared_ptr<items::Inventory> getPlayerLocationInventory();
+
   bool suspendOnlySaves() const { return hardMode || mode == GameMode::Oubliette; }
   void identifyGroup(StackType kind);
   bool hasIdentifiedGroup(StackType kind) const;
@@ -169,6 +193,8 @@ class Player : public std::enable_shared_from_this<Player> {
 std::shared_ptr<Player> newPlayer();
 // The first player, or null.
 std::shared_ptr<Player> getPlayer();
+// The ground under the first player: Player::getPlayerLocationInventory.
+std::shared_ptr<items::Inventory> getPlayerLocationInventory();
 
 }  // namespace actors
 

@@ -10,6 +10,7 @@
 #include "core/task.h"
 #include "dungeon/dungeon.h"
 #include "game/game_context.h"
+#include "items/inventory.h"
 #include "items/item.h"
 #include "menus/menu.h"
 
@@ -34,7 +35,7 @@ int32_t capCorpses(dungeon::Dungeon &floor, const dungeon::Point &partyCell) {
   std::vector<Lying> corpses;
   for (int32_t x = 0; x < floor.ground.width(); ++x)
     for (int32_t y = 0; y < floor.ground.height(); ++y)
-      for (const auto &item : floor.ground(x, y))
+      for (const auto &item : floor.itemsAt({x, y}))
         if (item && item->type == ItemType::Corpse)
           corpses.push_back({{x, y}, item});
   int32_t excess = static_cast<int32_t>(corpses.size()) - MAXIMUM_CORPSES;
@@ -44,7 +45,8 @@ int32_t capCorpses(dungeon::Dungeon &floor, const dungeon::Point &partyCell) {
       break;
     if (c.at == partyCell)
       continue;
-    std::erase(floor.ground(c.at), c.item);
+    if (const auto &pile = floor.ground(c.at))
+      pile->remove(*c.item);
     ++removed;
   }
   return removed;

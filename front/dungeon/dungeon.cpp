@@ -1,6 +1,14 @@
 #include "dungeon/dungeon.h"
 
+#include "items/inventory.h"
+
 namespace dungeon {
+
+Grid<InventoryRef> emptyGround(int32_t width, int32_t height) {
+  Grid<InventoryRef> ground(width, height);
+  for (InventoryRef& tile : ground) tile = std::make_shared<items::Inventory>();
+  return ground;
+}
 
 Dungeon::Dungeon() { allocate(maxSizeX, maxSizeY); }
 
@@ -15,7 +23,7 @@ void Dungeon::allocate(int32_t cellsX, int32_t cellsY) {
   inflatedGrid = Grid<Cell>(maxMapSizeX, maxMapSizeY);
   for (int32_t x = 0; x < inflatedGrid.width(); ++x)
     for (int32_t y = 0; y < inflatedGrid.height(); ++y) inflatedGrid(x, y) = Cell(x, y);
-  ground = Grid<ItemList>(maxMapSizeX, maxMapSizeY);
+  ground = emptyGround(maxMapSizeX, maxMapSizeY);
   explored = Grid<uint8_t>(maxMapSizeX, maxMapSizeY, 0);
   walkmap = WalkMap(2 * maxSizeX + 1, 2 * maxSizeY + 1);
   unvisitedCells.clear();
@@ -70,6 +78,12 @@ std::vector<Point> Dungeon::doorTiles(const Room& room) const {
 void Dungeon::removeRoomLair(const Room& room) {
   for (auto& r : rooms)
     if (r && r->id == room.id) r->encounterActive = false;
+}
+
+const ItemList& Dungeon::itemsAt(Point p) const {
+  static const ItemList kNothing;
+  if (!ground.contains(p) || !ground(p)) return kNothing;
+  return ground(p)->items;
 }
 
 std::shared_ptr<Room> Dungeon::stairRoom(Stair stair) const {

@@ -59,7 +59,7 @@ class Dungeon {
 
   Grid<Cell> grid;          // the plan, maxSizeX by maxSizeY cells
   Grid<Cell> inflatedGrid;  // the tiles, maxMapSizeX by maxMapSizeY
-  Grid<ItemList> ground;    // what lies on each tile
+  Grid<InventoryRef> ground;  // what lies on each tile, an inventory per tile
   Grid<uint8_t> explored;   // 1 where the party has been
   WalkMap walkmap;          // one column and one row more than the tiles
   std::vector<Point> unvisitedCells;
@@ -116,6 +116,9 @@ class Dungeon {
   // The floor's room with that room's id stops holding an active encounter.
   void removeRoomLair(const Room& room);
 
+  // The items lying on a tile; an empty list outside the tiles.
+  const ItemList& itemsAt(Point p) const;
+
   // The room with a stair of that kind, the first when several have one.
   std::shared_ptr<Room> stairRoom(Stair stair) const;
 
@@ -158,5 +161,8 @@ class Dungeon {
 // tile of the first room with the stair up; coming up, that of the first
 // room with the stair down. Nothing when the floor has no such room.
 std::optional<Point> arrivalPoint(const Dungeon& floor, Stair cameBy);
+
+// A ground of that many tiles, each with an empty inventory of its own.
+Grid<InventoryRef> emptyGround(int32_t width, int32_t height);
 
 }  // namespace dungeon

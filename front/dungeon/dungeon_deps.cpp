@@ -4,6 +4,10 @@
 
 namespace dungeon {
 
+DungeonDeps::DungeonDeps() {
+  labyrinthItemMakers.set([](int32_t) { return std::optional<std::vector<MonsterType>>(); });
+}
+
 DungeonDeps& dungeonDeps() {
   static DungeonDeps table;
   return table;

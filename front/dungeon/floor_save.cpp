@@ -1,5 +1,7 @@
 #include "dungeon/floor_save.h"
 
+#include "items/inventory.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -82,10 +84,10 @@ Grid<uint8_t> readExplored(const Dungeon& d, const Json& saved) {
   return explored;
 }
 
-Grid<ItemList> readGround(const Dungeon& d, const Json& saved, const GroundCodec& codec) {
+Grid<InventoryRef> readGround(const Dungeon& d, const Json& saved, const GroundCodec& codec) {
   const int32_t w = d.maxMapSizeX, h = d.maxMapSizeY;
-  if (!saved.is_array() || saved.size() % 3 != 0) refuse(d, "savedGround must be a list of x, y, items triples.");
-  Grid<ItemList> ground(w, h);
+  if (!saved.is_array() || saved.size() % 3 != 0) refuse(d, "savedGround must be a list of x, y, inventory triples.");
+  Grid<InventoryRef> ground = emptyGround(w, h);
   Grid<uint8_t> filled(w, h, 0);
   for (size_t i = 0; i < saved.size(); i += 3) {
     const std::string entry = "savedGround entry " + std::to_string(i / 3);
@@ -96,11 +98,14 @@ Grid<ItemList> readGround(const Dungeon& d, const Json& saved, const GroundCodec
     const auto tx = static_cast<int32_t>(*x), ty = static_cast<int32_t>(*y);
     if (filled(tx, ty)) refuse(d, entry + " lies on a tile listed before, at " + at(tx, ty) + ".");
     filled(tx, ty) = 1;
+    InventoryRef tile;
     try {
-      ground(tx, ty) = codec.read(saved[i + 2]);
+      tile = codec.read(saved[i + 2]);
     } catch (const std::exception& e) {
       refuse(d, entry + " holds no items that can be read: " + e.what());
     }
+    if (!tile) refuse(d, entry + " holds no inventory.");
+    ground(tx, ty) = std::move(tile);
   }
   return ground;
 }
@@ -118,7 +123,7 @@ void packSave(const Dungeon& floor, Json& record, const GroundCodec& codec) {
     for (int32_t y = 0; y < h; ++y) {
       column.push_back(floor.inflatedGrid(x, y).pack());
       if (floor.explored.contains(x, y) && floor.explored(x, y)) marks[static_cast<size_t>(y)] = '1';
-      if (floor.ground.contains(x, y) && !floor.ground(x, y).empty()) {
+      if (!floor.itemsAt({x, y}).empty()) {
         ground.push_back(x);
         ground.push_back(y);
         ground.push_back(codec.write(floor.ground(x, y)));
@@ -141,7 +146,7 @@ void unpackSave(Dungeon& floor, Json& record, const GroundCodec& codec) {
                       " tiles is not a floor's.");
   Grid<Cell> tiles = readTiles(floor, field(floor, record, "savedTiles"));
   Grid<uint8_t> explored = readExplored(floor, field(floor, record, "savedExplored"));
-  Grid<ItemList> ground = readGround(floor, field(floor, record, "savedGround"), codec);
+  Grid<InventoryRef> ground = readGround(floor, field(floor, record, "savedGround"), codec);
   // Everything was readable: only now does the floor change.
   floor.inflatedGrid = std::move(tiles);
   floor.explored = std::move(explored);

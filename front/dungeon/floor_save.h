@@ -16,9 +16,9 @@ namespace dungeon {
 // as one of its own values, written and read back by the graph (which
 // alone knows how items are saved).
 struct GroundCodec {
-  std::function<nlohmann::ordered_json(const ItemList&)> write;
-  // Throws when the value is not a tile's items.
-  std::function<ItemList(const nlohmann::ordered_json&)> read;
+  std::function<nlohmann::ordered_json(const InventoryRef&)> write;
+  // Throws when the value is not a tile's inventory.
+  std::function<InventoryRef(const nlohmann::ordered_json&)> read;
 };
 
 // A saved floor that cannot be loaded; the floor is left as it was.
@@ -32,7 +32,7 @@ inline constexpr int32_t kMaxSavedFloorCells = 128;
 
 // Adds the three packed fields to the floor's record: the tiles as columns
 // of packed numbers, the explored marks as one text of "0" and "1" per
-// column, and a flat list x, y, items for every tile whose ground holds an
+// column, and a flat list x, y, inventory for every tile whose ground holds an
 // item (x outer, y inner).
 void packSave(const Dungeon& floor, nlohmann::ordered_json& record, const GroundCodec& codec);
 

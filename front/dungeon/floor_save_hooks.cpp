@@ -2,6 +2,7 @@
 // ground's items handed to the save graph, which alone knows how items are
 // saved.
 #include "dungeon/floor_save.h"
+#include "items/inventory.h"
 #include "saves/graph_decoder.h"
 #include "saves/graph_encoder.h"
 
@@ -9,8 +10,8 @@ namespace dungeon {
 
 namespace {
 GroundCodec graphCodec(saves::SaveRecord& record) {
-  return {[&record](const ItemList& items) { return record.embed(items); },
-          [&record](const nlohmann::ordered_json& v) { return record.extract<ItemList>(v); }};
+  return {[&record](const InventoryRef& tile) { return record.embed(tile); },
+          [&record](const nlohmann::ordered_json& v) { return record.extract<InventoryRef>(v); }};
 }
 }  // namespace
 

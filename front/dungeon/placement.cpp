@@ -170,6 +170,9 @@ std::optional<Point> getDistantRoomCell(Dungeon& floor, bool allowUpstair, bool 
   return drawOne(far);
 }
 
-ItemList& getTopLeftInventoryInRoom(Dungeon& floor, const Room& room) { return floor.ground(room.firstTile()); }
+InventoryRef getTopLeftInventoryInRoom(Dungeon& floor, const Room& room) {
+  Point tile = room.firstTile();
+  return floor.ground.contains(tile) ? floor.ground(tile) : nullptr;
+}
 
 }  // namespace dungeon

@@ -79,7 +79,7 @@ std::optional<Point> getRandomRoomCell(Dungeon& floor, bool allowUpstair, bool a
 std::optional<Point> getDistantRoomCell(Dungeon& floor, bool allowUpstair, bool allowSecret,
                                         std::optional<Point> from = std::nullopt,
                                         const std::function<bool(const Room&)>& filter = {});
-// What lies on the room's first tile.
-ItemList& getTopLeftInventoryInRoom(Dungeon& floor, const Room& room);
+// The inventory of the room's first tile.
+InventoryRef getTopLeftInventoryInRoom(Dungeon& floor, const Room& room);
 
 }  // namespace dungeon

@@ -193,8 +193,8 @@ bool Traveller::planLeg() {
 
 bool Traveller::unseenItemsUnderfoot() const {
   auto d = dungeonFloor(floor);
-  if (!d || !d->ground.contains(game_.position())) return false;
-  for (const auto& item : d->ground(game_.position()))
+  if (!d) return false;
+  for (const auto& item : d->itemsAt(game_.position()))
     if (item && !dungeonDeps().itemSeenOnGround(*item) && !dungeonDeps().itemIsCorpse(*item)) return true;
   return false;
 }

@@ -9,6 +9,7 @@
 
 namespace items {
 class Item;
+class Inventory;
 }
 namespace actors {
 class Actor;
@@ -18,9 +19,11 @@ namespace dungeon {
 
 class Shop;
 
-// The items lying on one tile, in a room or waiting as chests: the stand-in
-// for the inventory record until the items module provides it.
+// Items in a room or waiting as chests.
 using ItemList = std::vector<std::shared_ptr<items::Item>>;
+// What lies on one tile: every tile has an inventory of its own, which the
+// party's item code reaches as the ground underfoot.
+using InventoryRef = std::shared_ptr<items::Inventory>;
 using ActorList = std::vector<std::shared_ptr<actors::Actor>>;
 
 }  // namespace dungeon

@@ -3,6 +3,7 @@
 #include "actors/actor_wiring.h"
 #include "combat/combat_wiring.h"
 #include "core/global_reset.h"
+#include "dungeon/dungeon_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
 #include "magic/magic_wiring.h"
@@ -48,6 +49,8 @@ void engineWiring() {
   magic::wireConditionMakers();
   // The battle's entries that the actors, items and magic answer.
   combat::wireCombatDeps();
+  // And what the floors answer for random loot.
+  dungeon::wireFloorServices();
   page().seams.wireModules();
 }
 

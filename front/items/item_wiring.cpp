@@ -15,6 +15,7 @@ void loadItemTables() { loadMaterials(); }
 void wireItemDeps() {
   ItemDeps& deps = itemDeps();
   deps.getPlayer.set([] { return actors::getPlayer(); });
+  deps.getPlayerLocationInventory.set([] { return actors::getPlayerLocationInventory(); });
   deps.monsterTemplate.set([](MonsterType type) { return actors::monsterTemplate(type); });
   deps.allMonsterTypes.set([] { return actors::allMonsterTypes(); });
   deps.isActor.set([](const ItemTarget& value) {

@@ -11,6 +11,9 @@
 namespace actors {
 class Actor;
 }
+namespace dungeon {
+class Dungeon;
+}
 
 namespace items {
 
@@ -52,5 +55,8 @@ ItemPtr partyQuiver(const actors::Player& player, StackType kind);
 // Ordinary ammunition for which the party has another quiver of its kind
 // rated at least as high.
 bool isSpentAmmo(const actors::Player& player, const Item& item);
+// Takes every spent ammunition item off every tile of the floor (the
+// current one when none is given; nothing without one) (spent_ammo.cpp).
+void discardSpentAmmo(const actors::Player& player, dungeon::Dungeon* floor = nullptr);
 
 }  // namespace items

@@ -25,8 +25,7 @@ QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, Quiv
     intoPack(pack, item);
     if (speech != QuiverSpeech::None)
       say(text::text("actors.quiver.ready", {{"quiver", item->quiverName(item->gradedName())}}));
-    // The floor's spent ammunition is discarded here; that comes with the
-    // floors.
+    discardSpentAmmo(player);
     return QuiverResult::Added;
   }
   if (quiver == item) return QuiverResult::Added;
@@ -43,8 +42,9 @@ QuiverResult addToQuiver(const actors::Player& player, const ItemPtr& item, Quiv
   intoPack(pack, item);
   if (speech != QuiverSpeech::None)
     say(text::text("actors.quiver.upgraded", {{"item", item->gradedName()}, {"previous", quiver->gradedName()}}));
-  // The floor's spent ammunition is discarded here; that comes with the
-  // floors.
+  // What lies on the floor no better than the new quiver is worth nothing
+  // now.
+  discardSpentAmmo(player);
   return QuiverResult::Upgraded;
 }
 

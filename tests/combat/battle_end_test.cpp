@@ -10,6 +10,7 @@
 #include "combat/combat_wiring.h"
 #include "combat/encounter_creation.h"
 #include "dungeon/dungeon.h"
+#include "items/inventory.h"
 #include "items/item.h"
 #include "magic/ability_mold.h"
 #include "text/text.h"
@@ -28,15 +29,15 @@ TEST_F(BattleEndTest, TheOldestCorpsesAwayFromThePartyGoWhenAFloorHoldsTooMany) 
   dungeon::Dungeon floor;
   const dungeon::Point party{1, 1};
   auto other = std::make_shared<items::Item>();
-  floor.ground(0, 0).push_back(other);  // not a corpse: stays
-  for (int i = 0; i < 3; ++i) floor.ground(party).push_back(corpse());
-  for (int y = 0; y < 22; ++y) floor.ground(2, y).push_back(corpse());
-  auto sixthElsewhere = floor.ground(2, 5).front();
+  floor.ground(0, 0)->add(other);  // not a corpse: stays
+  for (int i = 0; i < 3; ++i) floor.ground(party)->add(corpse());
+  for (int y = 0; y < 22; ++y) floor.ground(2, y)->add(corpse());
+  auto sixthElsewhere = floor.ground(2, 5)->items.front();
   EXPECT_EQ(combat::capCorpses(floor, party), 5);  // 25 corpses, 20 kept
-  EXPECT_EQ(floor.ground(party).size(), 3u);
-  EXPECT_EQ(floor.ground(0, 0).size(), 1u);
-  for (int y = 0; y < 5; ++y) EXPECT_TRUE(floor.ground(2, y).empty()) << y;
-  EXPECT_EQ(floor.ground(2, 5).front(), sixthElsewhere);
+  EXPECT_EQ(floor.ground(party)->items.size(), 3u);
+  EXPECT_EQ(floor.ground(0, 0)->items.size(), 1u);
+  for (int y = 0; y < 5; ++y) EXPECT_TRUE(floor.ground(2, y)->items.empty()) << y;
+  EXPECT_EQ(floor.ground(2, 5)->items.front(), sixthElsewhere);
   EXPECT_EQ(combat::capCorpses(floor, party), 0);
 }
 

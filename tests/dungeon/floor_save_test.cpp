@@ -22,10 +22,10 @@ using Json = nlohmann::ordered_json;
 // Writes each tile's items as an index into a table of its own, as the save
 // graph writes an object as a reference.
 struct TableCodec {
-  std::vector<ItemList> table;
+  std::vector<dungeon::InventoryRef> table;
   dungeon::GroundCodec codec() {
-    return {[this](const ItemList& items) {
-              table.push_back(items);
+    return {[this](const dungeon::InventoryRef& tile) {
+              table.push_back(tile);
               return Json(table.size() - 1);
             },
             [this](const Json& v) {
@@ -54,9 +54,9 @@ class FloorSave : public ::testing::Test {
     floor->explored(1, 1) = 1;
     floor->explored(3, 5) = 1;
     floor->explored(floor->explored.width() - 1, 0) = 1;
-    floor->ground(1, 1) = {item_tokens::token(), item_tokens::token()};
-    floor->ground(2, 0) = {item_tokens::token()};
-    floor->ground(5, 3) = {item_tokens::token()};
+    floor->ground(1, 1)->items = {item_tokens::token(), item_tokens::token()};
+    floor->ground(2, 0)->items = {item_tokens::token()};
+    floor->ground(5, 3)->items = {item_tokens::token()};
     // Room 3 with only visited and room set.
     floor->inflatedGrid(0, 1) = dungeon::Cell(0, 1);
     floor->inflatedGrid(0, 1).roomID = 3;
@@ -82,7 +82,18 @@ TEST_F(FloorSave, LoadKeepsTilesMarksGroundAndWalkMap) {
   dungeon::unpackSave(loaded, record, codec.codec());
   EXPECT_EQ(loaded.inflatedGrid, floor->inflatedGrid);
   EXPECT_EQ(loaded.explored, floor->explored);
-  EXPECT_EQ(loaded.ground, floor->ground);  // the very same items
+  // The very same inventories where items lay, a fresh empty one on every
+  // other tile.
+  ASSERT_EQ(loaded.ground.width(), floor->ground.width());
+  ASSERT_EQ(loaded.ground.height(), floor->ground.height());
+  for (int32_t x = 0; x < loaded.ground.width(); ++x)
+    for (int32_t y = 0; y < loaded.ground.height(); ++y) {
+      ASSERT_TRUE(loaded.ground(x, y)) << x << "," << y;
+      if (floor->itemsAt({x, y}).empty())
+        EXPECT_TRUE(loaded.ground(x, y)->items.empty() && loaded.ground(x, y) != floor->ground(x, y));
+      else
+        EXPECT_EQ(loaded.ground(x, y), floor->ground(x, y));
+    }
   EXPECT_EQ(loaded.walkmap, floor->walkmap);
   EXPECT_TRUE(loaded.grid.empty());
   EXPECT_TRUE(loaded.visitedCells.empty());
@@ -101,7 +112,7 @@ TEST_F(FloorSave, RecordLayout) {
   ASSERT_EQ(ground.size(), 9u);
   EXPECT_EQ((std::vector<int>{ground[0], ground[1], ground[3], ground[4], ground[6], ground[7]}),
             (std::vector<int>{1, 1, 2, 0, 5, 3}));
-  EXPECT_EQ(codec.table[ground[2].get<size_t>()].size(), 2u);
+  EXPECT_EQ(codec.table[ground[2].get<size_t>()]->items.size(), 2u);
 }
 
 TEST_F(FloorSave, RefusesBrokenRecordsAndChangesNothing) {

@@ -1,11 +1,12 @@
 #pragma once
 // Things of other modules for floor tests. A floor only holds, moves and
 // saves the items on its tiles (and a room its shop); it never looks inside
-// one. So a test's item is an opaque token that is only ever compared,
+// one, though each tile's inventory is the items module's own. So a test's item is an opaque token that is only ever compared,
 // kept alive by a small owner of its own.
 #include <memory>
 
 #include "dungeon/world_refs.h"
+#include "items/inventory.h"
 
 namespace item_tokens {
 

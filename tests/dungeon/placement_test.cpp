@@ -108,8 +108,8 @@ TEST(Placement, DistancesAndFreeTiles) {
   auto cell = core::withSeed(5, [&] { return dungeon::getRandomFreeCell(*d, false); });
   ASSERT_TRUE(cell);
   EXPECT_TRUE(dungeon::isFreeCell(*d, *cell, false));
-  d->ground(1, 1).push_back(item_tokens::token());
-  EXPECT_EQ(&dungeon::getTopLeftInventoryInRoom(*d, *d->rooms[0]), &d->ground(1, 1));
+  d->ground(1, 1)->add(item_tokens::token());
+  EXPECT_EQ(dungeon::getTopLeftInventoryInRoom(*d, *d->rooms[0]), d->ground(1, 1));
 }
 
 // Queries that nothing satisfies answer at once and leave the random

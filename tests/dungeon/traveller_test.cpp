@@ -202,7 +202,7 @@ TEST_F(Travel, WhatStopsIt) {
       {"a key", [](FakeGame& g, Dungeon&) { g.traveller.stop("explore.travel.stopped"); }, {{"explore.travel.stopped", ""}}},
       {"a door sealed ahead", [](FakeGame&, Dungeon& d) { d.inflatedGrid(5, 1).sealed = true; },
        {{"travel.stoppedBlocked", ""}}},
-      {"an item found on the way", [](FakeGame&, Dungeon& d) { d.ground(5, 1).push_back(item_tokens::token()); },
+      {"an item found on the way", [](FakeGame&, Dungeon& d) { d.ground(5, 1)->add(item_tokens::token()); },
        {{"travel.stoppedItems", ""}}},
   };
   for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(Travel, WhatStopsIt) {
     game.battle = game.menu = false;
     game.input = game.active = true;
     floor(0).inflatedGrid(5, 1).sealed = false;
-    floor(0).ground(5, 1).clear();
+    floor(0).ground(5, 1)->items.clear();
     game.traveller.travelToDownstair();
     run(320);  // two steps: on (3, 1)
     ASSERT_EQ(game.at, (Point{3, 1})) << c.what;
@@ -230,8 +230,8 @@ TEST_F(Travel, WhatStopsIt) {
 TEST_F(Travel, ItemsSeenBeforeAndCorpsesDoNotStopIt) {
   game.stairs[{0, Stair::Down}] = {7, 1};
   auto seen = item_tokens::token(), corpse = item_tokens::token();
-  floor(0).ground(4, 1) = {seen};
-  floor(0).ground(5, 1) = {corpse};
+  floor(0).ground(4, 1)->items = {seen};
+  floor(0).ground(5, 1)->items = {corpse};
   dungeon::dungeonDeps().itemSeenOnGround = [&](const items::Item& i) { return &i == seen.get(); };
   dungeon::dungeonDeps().itemIsCorpse = [&](const items::Item& i) { return &i == corpse.get(); };
   game.traveller.travelToDownstair();
@@ -244,7 +244,7 @@ TEST_F(Travel, ItemsSeenBeforeAndCorpsesDoNotStopIt) {
 // underfoot names the missing entry.
 TEST_F(Travel, UnwiredItemQuestionsNameTheEntry) {
   game.stairs[{0, Stair::Down}] = {7, 1};
-  floor(0).ground(2, 1).push_back(item_tokens::token());
+  floor(0).ground(2, 1)->add(item_tokens::token());
   game.traveller.travelToDownstair();
   game.traveller.sinceStepMs = dungeon::Traveller::STEP_MS;
   game.traveller.update(0);

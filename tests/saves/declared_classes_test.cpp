@@ -25,6 +25,7 @@
 #include "core/ranges.h"
 #include "dungeon/cell.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_cache.h"
 #include "dungeon/dungeon_spot.h"
 #include "dungeon/path_finder.h"
 #include "dungeon/point.h"
@@ -78,7 +79,7 @@ void registerDeclared() {
   registerAll<items::Item, items::Piece, items::Inventory, items::ItemPerk, items::BodyWeapon,
               items::UsageParameters, items::CraftsmanLite, items::DamageAttributes,
               items::EquipResult, items::WeaponAttributes,
-              items::ArmorAttributes, actors::DamageContainer, actors::Player>();
+              items::ArmorAttributes, actors::DamageContainer, actors::Player, dungeon::DungeonCache>();
   saves::registerSaveClass<actors::Job>();
   saves::registerSaveClass<actors::JobFortuneTeller, actors::Job>();
 }
@@ -87,7 +88,7 @@ class DeclaredClasses : public SimPageTest {};
 
 TEST_F(DeclaredClasses, EachIsRegisteredAndAFreshOneRoundTrips) {
   registerDeclared();
-  EXPECT_EQ(saves::registeredSaveClasses().size(), 40u);
+  EXPECT_EQ(saves::registeredSaveClasses().size(), 41u);
   roundTrips<core::IntRange>();
   roundTrips<core::FloatRange>();
   roundTrips<core::GameDate>();
@@ -128,6 +129,7 @@ TEST_F(DeclaredClasses, EachIsRegisteredAndAFreshOneRoundTrips) {
   roundTrips<actors::DamageContainer>();
   roundTrips<actors::Player>();
   roundTrips<actors::JobFortuneTeller>();
+  roundTrips<dungeon::DungeonCache>();
 }
 
 class DeclaredActor : public ActorTest {};
@@ -149,6 +151,39 @@ TEST_F(DeclaredActor, AGoblinRoundTripsWithItsBodyPointingBack) {
   }
   ASSERT_TRUE(copy->race);
   EXPECT_EQ(copy->race->monsterType(), MonsterType::Goblin);
+}
+
+// A floor's ground goes through the graph as one inventory per tile that
+// holds something; every other tile comes back with an empty one of its
+// own, and the cache of items owed to a floor keeps them too.
+TEST_F(DeclaredActor, AFloorsGroundAndTheCacheRoundTripWithTheirItems) {
+  registerDeclared();
+  auto floor = std::make_shared<dungeon::Dungeon>();
+  auto stick = std::make_shared<items::Item>();
+  stick->setName("stick");
+  floor->ground(3, 4)->add(stick);
+  floor->ground(3, 4)->add(stick);  // the same item twice stays one item
+  auto back = saves::decodeGraph<std::shared_ptr<dungeon::Dungeon>>(
+      nlohmann::ordered_json::parse(saves::encodeGraph(floor).dump()));
+  ASSERT_TRUE(back);
+  const auto& there = back->itemsAt({3, 4});
+  ASSERT_EQ(there.size(), 2u);
+  EXPECT_EQ(there[0], there[1]);
+  EXPECT_EQ(there[0]->nameOnly(), "stick");
+  size_t emptyTiles = 0;
+  for (const auto& tile : back->ground) {
+    ASSERT_TRUE(tile);
+    if (tile->items.empty()) ++emptyTiles;
+  }
+  EXPECT_EQ(emptyTiles, 399u);
+
+  dungeon::DungeonCache cache;
+  cache.add(30, stick);
+  auto copy = saves::decodeGraph<std::shared_ptr<dungeon::DungeonCache>>(
+      nlohmann::ordered_json::parse(saves::encodeGraph(std::make_shared<dungeon::DungeonCache>(cache)).dump()));
+  ASSERT_EQ(copy->cache.size(), 31u);
+  ASSERT_EQ(copy->cache[30].size(), 1u);
+  EXPECT_EQ(copy->cache[30][0]->nameOnly(), "stick");
 }
 
 }  // namespace
