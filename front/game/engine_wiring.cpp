@@ -2,6 +2,7 @@
 
 #include "actors/actor_wiring.h"
 #include "core/global_reset.h"
+#include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
 #include "magic/magic_wiring.h"
@@ -45,6 +46,10 @@ void engineWiring() {
   // creatures and items carry.
   magic::wireMagicDeps();
   magic::wireConditionMakers();
+  // What items, the party and magic answer for each other: the items that
+  // wounds and deaths leave, and the tracker, cures and statues.
+  items::wireDeathItems();
+  magic::wireItemAnswers();
   page().seams.wireModules();
 }
 
