@@ -9,7 +9,8 @@ namespace actors {
 // loadAbilitiesFromDatabase, in that order. Data that does not read throws.
 void loadActorTables();
 // Fills actorDeps' monsterTemplate (the species templates), today (the
-// game calendar's date) and isTargetDead (the wound rules' death test).
+// game calendar's date) and isTargetDead (the wound rules' death test),
+// and the epitaph's death sentence of a fallen hero.
 void wireActorDeps();
 
 }  // namespace actors

@@ -75,8 +75,10 @@ void dropGear(Actor& actor) {
     if (std::find(seen.begin(), seen.end(), item) != seen.end() || d.isNaturalWeapon(item)) continue;
     seen.push_back(item);
     if (d.isPhantom(item)) {
-      d.removeFromParty(item);
+      // Taken off first: taking off hands an item to the party, and a
+      // phantom's gear must end in no pack.
       d.takeOff(actor, item);
+      d.removeFromParty(item);
       continue;
     }
     d.toGround(item);

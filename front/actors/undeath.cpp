@@ -65,7 +65,9 @@ void raiseZombie(Actor& a, const std::shared_ptr<Part>& head) {
     head->equipped = weapon;
     head->wielding = true;
     head->canWield = true;
-    a.bodyWeapons.push_back(weapon);
+    // The held bite is not among the species' own natural weapons, which
+    // are built afresh for the body the zombie now has.
+    a.buildBodyWeapons();
   } else {
     d.addPieceEffect(head->equipped, rot);
   }

@@ -4,6 +4,7 @@
 #include "combat/combat_wiring.h"
 #include "core/global_reset.h"
 #include "dungeon/dungeon_wiring.h"
+#include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
 #include "magic/magic_wiring.h"
@@ -51,6 +52,10 @@ void engineWiring() {
   combat::wireCombatDeps();
   // And what the floors answer for random loot.
   dungeon::wireFloorServices();
+  // What items, the party and magic answer for each other: the items that
+  // wounds and deaths leave, and the tracker, cures and statues.
+  items::wireDeathItems();
+  magic::wireItemAnswers();
   page().seams.wireModules();
 }
 

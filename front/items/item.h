@@ -191,9 +191,13 @@ class Item : public text::PhrasedItem, public std::enable_shared_from_this<Item>
   void calculateMass();
   void calculateAccuracy();
   void calculateParameters();
-  // Takes the words earlier effects added out of the identified name; the
-  // effects of the pieces come with the conditions.
+  // Takes the words earlier effects added out of the identified name, then
+  // names the item after every piece's effect and gathers those effects
+  // into the parameters (item_effects.cpp).
   void calculateEffects();
+  // A condition every hit of this item may inflict, beside those of its
+  // pieces.
+  void addConditionOnAttack(const std::shared_ptr<magic::ConditionMold>& condition);
   // Throws "Sequence contains no elements" for an item without pieces.
   void calculateWorth();
   double calculateFame() const;
@@ -217,6 +221,8 @@ class Item : public text::PhrasedItem, public std::enable_shared_from_this<Item>
   virtual std::string describe() const;
   // The element sentence with a blank after it, or empty.
   std::string elementSentence(bool worn) const;
+  // What a hit with this item does through the condition.
+  std::string effectSentence(const magic::ConditionMold& condition) const;
   // The hero of the party holding or wearing it, or null.
   std::shared_ptr<actors::Actor> getEquippedBy(const actors::Player* player) const;
 

@@ -74,17 +74,6 @@ void Item::calculateParameters() {
   parameters.accuracy = 0.5;
 }
 
-void Item::calculateEffects() {
-  for (const std::string& words : effectAdjectives) {
-    std::string added = words + " ";
-    size_t at = identifiedName.find(added);
-    if (at != std::string::npos) identifiedName.erase(at, added.size());
-  }
-  effectAdjectives.clear();
-  // Each piece's effect then names the item and joins the parameters'
-  // effects: that half comes with the conditions.
-}
-
 void Item::initialize() {
   if (holdsWeaponValues(type)) {
     calculateMass();

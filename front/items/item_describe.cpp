@@ -8,6 +8,7 @@
 #include "items/item.h"
 #include "items/item_deps.h"
 #include "items/rounding.h"
+#include "magic/condition_mold.h"
 #include "text/phrasing.h"
 #include "text/text.h"
 
@@ -139,8 +140,9 @@ std::string Item::describe() const {
 
   if (identified()) out += perksSentence(*this);
   out += piecesSentence(*this);
-  // Every piece's effect adds its sentence for an identified item: that
-  // comes with the conditions.
+  if (identified())
+    for (const auto& piece : body)
+      if (piece && piece->effect) out += " " + effectSentence(*piece->effect) + " ";
   return collapseBlanks(out);
 }
 

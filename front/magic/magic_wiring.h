@@ -14,3 +14,14 @@ void wireMagicDeps();
 void wireConditionMakers();
 
 }  // namespace magic
+
+namespace magic {
+
+// What the magic module and the item module answer for each other: the
+// tracker the items and actors reach (the one tracker), a weapon's chance
+// to gain a condition, the cures of potions, the statue and the materials
+// of petrification, the party's ground and the party itself
+// (magic_item_wiring.cpp).
+void wireItemAnswers();
+
+}  // namespace magic

@@ -206,7 +206,12 @@ TEST_F(KillTest, OnlyALivingWholeEnoughUndeadFreeActorRisesAndTestingChangesNoth
   ASSERT_TRUE(actors::turnIntoUndead(z, UndeadType::Zombie, false));
   ASSERT_EQ(bites.size(), 1u);
   EXPECT_EQ(bites[0].effect, rot);
-  EXPECT_EQ(part(*z, "Head")->equipped, z->bodyWeapons.back());
+  // The head holds the bite; the natural weapons are the species' own,
+  // built again, and the bite is not among them.
+  auto heldBite = part(*z, "Head")->equipped;
+  ASSERT_NE(heldBite, nullptr);
+  EXPECT_TRUE(part(*z, "Head")->wielding);
+  EXPECT_EQ(std::count(z->bodyWeapons.begin(), z->bodyWeapons.end(), heldBite), 0);
   EXPECT_EQ(z->threshold, 0.3);
   EXPECT_EQ(z->getNumberOfFatalParts(), 1);
   EXPECT_FALSE(z->dead);
