@@ -13,8 +13,8 @@
 
 namespace magic {
 
-StatusSpell::StatusSpell(std::string_view spellName, const char* family, SpellEffectType kind, const ActorPtr& who)
-    : MagicMold(MagicType::Nothing, who), textFamily(family), effectType_(kind) {
+StatusSpell::StatusSpell(std::string_view spellName, const char* familyName, SpellEffectType kind, const ActorPtr& who)
+    : MagicMold(MagicType::Nothing, who), textFamily(familyName), effectType_(kind) {
   applySpellRow(*this, spellName);
   powerSkill = spellRow(spellName).skill;
 }

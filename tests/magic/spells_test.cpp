@@ -6,6 +6,7 @@
 
 #include "actors/actor.h"
 #include "audio/sound_engine.h"
+#include "combat/ai.h"
 #include "combat/combat_fixture.h"
 #include "core/data_error.h"
 #include "magic/all_magic.h"
@@ -31,9 +32,11 @@ TEST_F(SpellsTest, AllMagicKeepsTheMenuOrderAndTheTableCounts) {
     if (dynamic_cast<magic::StatusSpell*>(spells[i].get())) ++status;
     if (dynamic_cast<magic::DamageSpell*>(spells[i].get())) ++damage;
     if (spells[i]->scrollRarity != 1) ++rare;
-    if (!spells[i]->soundCue.empty())
+    if (!spells[i]->soundCue.empty()) {
       EXPECT_TRUE(audio::soundEngine().hasCue(spells[i]->soundCue)) << spells[i]->name;
-    EXPECT_FALSE(text::tryText("abilities.names." + spells[i]->name).value_or("").empty()) << spells[i]->name;
+    }
+    EXPECT_TRUE(text::tryText("abilities.names", spells[i]->name, {})) << spells[i]->name;
+    EXPECT_TRUE(text::tryText("abilities.descriptions", spells[i]->name, {})) << spells[i]->name;
   }
   EXPECT_EQ(spells.front()->name, "Grow");
   EXPECT_EQ(spells.back()->name, "Web");
@@ -121,6 +124,8 @@ TEST_F(SpellsTest, StatusSpellsRefuseBeforePayingAndCountAResistedCast) {
       r = second->cast(at);
     }
     EXPECT_TRUE(r.spellCast) << r.failReason;
+    // Charm keeps its own effect, which the caller tracks.
+    if (second->effect) tracker().activeSpells().set(second->effect, second);
     EXPECT_TRUE(magic::SpellTracker::staticEffectActiveOnActor(second->effectType(), target.get()));
     int32_t paid = 100 - mage->mp;
     EXPECT_EQ(paid, second->mpCost);
@@ -200,10 +205,11 @@ TEST_F(SpellsTest, CharmTurnsTheTargetAndItsRemovalHandsItBack) {
   ASSERT_TRUE(charm->effect);
   EXPECT_EQ(charm->effect->duration, 250);
   EXPECT_TRUE(foe->aiOnly);
-  if (foe->ai) EXPECT_NE(foe->ai->targetNPC, side);
+  ASSERT_TRUE(foe->ai);
+  EXPECT_NE(foe->ai->targetNPC, side);
   charm->remove();
   EXPECT_EQ(foe->aiOnly, aiOnly);
-  if (foe->ai) EXPECT_EQ(foe->ai->targetNPC, side);
+  EXPECT_EQ(foe->ai->targetNPC, side);
   EXPECT_EQ(spoken.back(), text::text("magic.spells.charm.noLongerCharmed", {{"name", foe->name()}}));
 }
 
