@@ -8,6 +8,7 @@
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
 #include "magic/magic_wiring.h"
+#include "magic/spell_wiring.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,8 @@ void engineWiring() {
   // creatures and items carry.
   magic::wireMagicDeps();
   magic::wireConditionMakers();
+  // The spells: the random scroll's choice, the Harm of potions, scrolls read.
+  magic::wireSpells();
   // The battle's entries that the actors, items and magic answer.
   combat::wireCombatDeps();
   // And what the floors answer for random loot.
