@@ -194,7 +194,7 @@ void GraphEncoder::count(const V& v) {
     if (v) count(*v);
   } else if constexpr (IsVariant<V>::value) {
     std::visit(
-        [this](const auto& held) {
+        [&](const auto& held) {
           if constexpr (!std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) count(held);
         },
         v);
@@ -277,7 +277,7 @@ GraphJson GraphEncoder::emit(const V& v) {
     return emit(*v);
   } else if constexpr (IsVariant<V>::value) {
     return std::visit(
-        [this](const auto& held) -> GraphJson {
+        [&](const auto& held) -> GraphJson {
           if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
             return nullptr;
           else

@@ -112,7 +112,7 @@ class GraphPruner {
       if (v && cutsValue(*v)) v.reset();
     } else if constexpr (IsVariant<V>::value) {
       bool cut = std::visit(
-          [this](auto& held) {
+          [&](auto& held) {
             if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
               return false;
             else
