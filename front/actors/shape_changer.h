@@ -17,6 +17,13 @@ struct ShapeChangeOptions {
   bool scaleToHost = false;          // never weaker than the actor's own shape
   std::optional<double> hostHPScale;  // of the own shape's maximum (1 when absent)
   bool secondWind = false;            // the new shape starts unhurt
+
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    v("scaleToHost", self.scaleToHost);
+    v("hostHPScale", self.hostHPScale);
+    v("secondWind", self.secondWind);
+  }
 };
 
 class ShapeChanger {
@@ -27,19 +34,35 @@ class ShapeChanger {
   // phantom copy of its own shape (with its own id).
   ShapeChanger(std::shared_ptr<Actor> actor, MonsterType target, double damageScale, double attributesScale,
                ShapeChangeOptions options = {});
+  // An unapplied change, for the save reader, which then reads every field.
+  ShapeChanger() = default;
 
   void change();
   void revert();
 
   std::shared_ptr<Actor> actor;
-  MonsterType target;
-  double damageScale;
-  double attributesScale;
+  MonsterType target{};
+  double damageScale = 1;
+  double attributesScale = 1;
   ShapeChangeOptions options;
   double entryHPRatio = 1;
   Abilities keptAbilities;
   SkillMap keptSkills;
   std::shared_ptr<Actor> originalShape;
+
+  // A shape changed during a battle is saved with the spell that changed it.
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    v("actor", self.actor);
+    v("target", self.target);
+    v("damageScale", self.damageScale);
+    v("attributesScale", self.attributesScale);
+    v("options", self.options);
+    v("entryHPRatio", self.entryHPRatio);
+    v("keptAbilities", self.keptAbilities);
+    v("keptSkills", self.keptSkills);
+    v("originalShape", self.originalShape);
+  }
 
  private:
   void restoreWounds(double ratio);

@@ -4,6 +4,7 @@
 #include "combat/combat_wiring.h"
 #include "core/global_reset.h"
 #include "dungeon/dungeon_wiring.h"
+#include "game/save_classes.h"
 #include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
@@ -38,6 +39,8 @@ WiringSeams& wiringSeams() { return page().seams; }
 void engineWiring() {
   if (page().wired) return;
   page().wired = true;
+  // No save is read or written before every class a save may name is known.
+  registerSaveClasses();
   // The entries the actor module answers itself: species templates, today.
   actors::wireActorDeps();
   // And those the item module answers itself: the player, species, the

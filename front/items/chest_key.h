@@ -6,6 +6,8 @@ namespace items {
 
 class ItemChestKey : public Item {
  public:
+  static constexpr const char* saveClass = "ItemChestKey";
+
   ItemChestKey();
   std::shared_ptr<Item> copy() const override { return std::make_shared<ItemChestKey>(*this); }
 };

@@ -199,6 +199,10 @@ ItemCurePotion::ItemCurePotion(StackType kind, const std::string& nameKey, doubl
       effectsToCure{cures},
       clearedText(cleared) {}
 
+ItemCurePotion::ItemCurePotion()
+    : ItemCurePotion(StackType::ZombieRotPotion, "items.potions.cure.zombieRot", 25, SpellEffectType::ZombieRot,
+                     "items.potions.cure.zombieRotCleared") {}
+
 std::shared_ptr<ItemCurePotion> ItemCurePotion::fromStackType(StackType kind) {
   switch (kind) {
     case StackType::ZombieRotPotion:

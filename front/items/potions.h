@@ -19,6 +19,8 @@ class ItemPotion : public Item {
 
 class ItemHealingPotion : public ItemPotion {
  public:
+  static constexpr const char* saveClass = "ItemHealingPotion";
+
   ItemHealingPotion();
   std::shared_ptr<Item> copy() const override { return std::make_shared<ItemHealingPotion>(*this); }
   void activate(const ItemActivationAttributes& attributes) override;
@@ -26,6 +28,8 @@ class ItemHealingPotion : public ItemPotion {
 
 class ItemMagicPotion : public ItemPotion {
  public:
+  static constexpr const char* saveClass = "ItemMagicPotion";
+
   ItemMagicPotion();
   std::shared_ptr<Item> copy() const override { return std::make_shared<ItemMagicPotion>(*this); }
   void activate(const ItemActivationAttributes& attributes) override;
@@ -33,6 +37,8 @@ class ItemMagicPotion : public ItemPotion {
 
 class ItemAcidFlask : public ItemPotion {
  public:
+  static constexpr const char* saveClass = "ItemAcidFlask";
+
   ItemAcidFlask();
   std::shared_ptr<Item> copy() const override { return std::make_shared<ItemAcidFlask>(*this); }
   void activate(const ItemActivationAttributes& attributes) override;
@@ -50,6 +56,16 @@ class ItemCurePotion : public ItemPotion {
   static std::shared_ptr<ItemCurePotion> fromEffect(SpellEffectType effect);
   ItemCurePotion(StackType kind, const std::string& nameKey, double worth, SpellEffectType cures,
                  const std::string& cleared);
+  // The zombie-rot cure, for the save reader, which then reads every field.
+  ItemCurePotion();
+
+  // What it cures and says is its own: a loaded cure must still cure.
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    Item::fields(v, self);
+    v("effectsToCure", self.effectsToCure);
+    v("clearedText", self.clearedText);
+  }
   std::shared_ptr<Item> copy() const override { return std::make_shared<ItemCurePotion>(*this); }
   void activate(const ItemActivationAttributes& attributes) override;
 };

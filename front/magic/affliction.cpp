@@ -17,8 +17,8 @@ bool inBody(const actors::Actor& actor, const actors::Part* part) {
   return part && std::any_of(actor.body.begin(), actor.body.end(), [&](const auto& p) { return p.get() == part; });
 }
 
-Affliction::Affliction(const char* textFamily, bool hasAdjective) : family(textFamily) {
-  std::string base = std::string("magic.conditions.") + family;
+Affliction::Affliction(const char* familyName, bool hasAdjective) : textFamily(familyName) {
+  std::string base = std::string("magic.conditions.") + textFamily;
   name = text::text(base + ".name");
   if (hasAdjective) weaponAdjective = text::text(base + ".weaponAdjective");
 }
@@ -50,7 +50,7 @@ std::string Affliction::line(const char* key, const actors::Actor& victim, const
   if (!the.empty() && the.front() == ' ') the.erase(0, 1);
   text::Params params{{"the", the}, {"name", text::trimmedName(victim)}};
   if (!part.empty()) params.set("part", part);
-  return text::text(std::string("magic.conditions.") + family + "." + key, params);
+  return text::text(std::string("magic.conditions.") + textFamily + "." + key, params);
 }
 
 void Affliction::say(const char* key, const actors::Actor& victim, const std::string& part) const {

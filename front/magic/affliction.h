@@ -54,7 +54,9 @@ class Affliction : public ConditionMold {
   void eatParts(std::vector<PartPtr>& list, const EatingTexts& texts, const char* firstBitten,
                 const std::function<bool(actors::Actor&, actors::Part&)>& bite);
 
-  const char* family;  // a class constant, never saved
+  // The text family, a class constant, never saved (and not the family
+  // every ability saves).
+  const char* textFamily;
 };
 
 }  // namespace magic

@@ -68,6 +68,16 @@ class SpellTracker {
   core::Listeners<SpellTracker&, const SpellTrackerEventArgs&> actorDiedFromCondition;
   core::Listeners<SpellTracker&, const SpellTrackerEventArgs&> actorTurnedFromCondition;
 
+  // The shared maps are saved with the run itself and the listeners never
+  // are; what is left is the clock.
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    v("currentDelay", self.currentDelay);
+    v("lastDelay", self.lastDelay);
+    v("updating", self.updating);
+    v("battleEndedDuringUpdate", self.battleEndedDuringUpdate);
+  }
+
   // --- time
   void startBattleClock() { lastDelay = 0; }
   // Advances every effect to the clock reading (in battle) or by the time

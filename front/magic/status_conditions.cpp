@@ -8,15 +8,15 @@
 
 namespace magic {
 
-StatusCondition::StatusCondition(const char* textFamily, double duration) : family(textFamily) {
-  name = text::text(std::string("magic.conditions.") + family + ".name");
+StatusCondition::StatusCondition(const char* familyName, double duration) : textFamily(familyName) {
+  name = text::text(std::string("magic.conditions.") + textFamily + ".name");
   baseDuration = duration;
   activationType = ActivationType::Constant;
   procChance = 1;
 }
 
 std::string StatusCondition::notice(const char* key, const actors::Actor& about) const {
-  return text::text(std::string("magic.conditions.") + family + "." + key, {{"name", about.name()}});
+  return text::text(std::string("magic.conditions.") + textFamily + "." + key, {{"name", about.name()}});
 }
 
 void StatusCondition::say(const char* key, const actors::Actor& about) const {

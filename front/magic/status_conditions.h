@@ -27,7 +27,9 @@ class StatusCondition : public ConditionMold {
   std::string notice(const char* key, const actors::Actor& about) const;
   void say(const char* key, const actors::Actor& about) const;
 
-  const char* family;  // a class constant, never saved
+  // The text family, a class constant, never saved (and not the family
+  // every ability saves).
+  const char* textFamily;
 };
 
 // Berserk and confusion hand a target that is not already AI-controlled to

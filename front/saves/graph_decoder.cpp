@@ -79,6 +79,15 @@ const GraphDecoder::ClassIn& GraphDecoder::classOf(const GraphJson& j) {
   return cls;
 }
 
+const SaveClassEntry* GraphDecoder::peekClass(const GraphJson& j) {
+  if (j.is_array() && !j.empty() && j[0] == 0) {
+    reference(j);
+    const GraphJson& body = (*objects_)[j[1].get<size_t>()];
+    return isInstance(body) ? classOf(body).entry : nullptr;
+  }
+  return isInstance(j) ? classOf(j).entry : nullptr;
+}
+
 std::shared_ptr<void> GraphDecoder::makeInstance(const GraphJson& j, const SaveClassEntry** entry) {
   const ClassIn& cls = classOf(j);
   std::shared_ptr<void> object = cls.entry->make();

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +109,13 @@ class GraphDecoder {
 
   void finish();
   const ClassIn& classOf(const GraphJson& j);
+  // The class of the instance a value is or refers to, without reading it;
+  // null for anything else.
+  const SaveClassEntry* peekClass(const GraphJson& j);
+  // Null as the empty alternative; otherwise the first alternative that
+  // the instance's class can be held as.
+  template <typename V, size_t... I>
+  void decodeVariant(V& out, const GraphJson& j, std::index_sequence<I...>);
   bool isInstance(const GraphJson& j) const;
   // The instance a [7 + class, values...] array makes, filled.
   std::shared_ptr<void> makeInstance(const GraphJson& j, const SaveClassEntry** entry);
@@ -264,6 +273,31 @@ void GraphDecoder::decodeShared(std::shared_ptr<T>& out, const GraphJson& j) {
   }
 }
 
+template <typename V, size_t... I>
+void GraphDecoder::decodeVariant(V& out, const GraphJson& j, std::index_sequence<I...>) {
+  if (j.is_null()) {
+    if constexpr (std::is_same_v<std::variant_alternative_t<0, V>, std::monostate>) {
+      out = V{};
+      return;
+    }
+    badSaveValue(j);
+  }
+  const SaveClassEntry* entry = peekClass(j);
+  bool done = false;
+  auto tryOne = [&](auto index) {
+    using A = std::variant_alternative_t<decltype(index)::value, V>;
+    if constexpr (requires { typename A::element_type; }) {
+      if (done || !entry || !entry->isA(typeKey<typename A::element_type>())) return;
+      A held;
+      decodeShared(held, j);
+      out = std::move(held);
+      done = true;
+    }
+  };
+  (tryOne(std::integral_constant<size_t, I>{}), ...);
+  if (!done) badSaveValue(j);
+}
+
 template <typename V>
 void GraphDecoder::decode(V& out, const GraphJson& j) {
   if constexpr (std::is_same_v<V, bool>) {
@@ -297,6 +331,8 @@ void GraphDecoder::decode(V& out, const GraphJson& j) {
       out.emplace();
       decode(*out, j);
     }
+  } else if constexpr (IsVariant<V>::value) {
+    decodeVariant(out, j, std::make_index_sequence<std::variant_size_v<V>>{});
   } else if constexpr (IsVector<V>::value || IsSet<V>::value) {
     Depth guard(depth_, j);
     const int tag = IsVector<V>::value ? 1 : 3;

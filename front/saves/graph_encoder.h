@@ -192,6 +192,12 @@ template <typename V>
 void GraphEncoder::count(const V& v) {
   if constexpr (IsOptional<V>::value) {
     if (v) count(*v);
+  } else if constexpr (IsVariant<V>::value) {
+    std::visit(
+        [&](const auto& held) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) count(held);
+        },
+        v);
   } else if constexpr (IsVector<V>::value || IsSet<V>::value) {
     if constexpr (!std::is_arithmetic_v<typename V::value_type> &&
                   !std::is_same_v<typename V::value_type, std::string>)
@@ -269,6 +275,15 @@ GraphJson GraphEncoder::emit(const V& v) {
   } else if constexpr (IsOptional<V>::value) {
     if (!v) return nullptr;
     return emit(*v);
+  } else if constexpr (IsVariant<V>::value) {
+    return std::visit(
+        [&](const auto& held) -> GraphJson {
+          if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+            return nullptr;
+          else
+            return emit(held);
+        },
+        v);
   } else if constexpr (IsVector<V>::value || IsSet<V>::value) {
     Depth guard(depth_);
     GraphJson a = GraphJson::array();

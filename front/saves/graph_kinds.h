@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -53,6 +54,13 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A value that is one of several kinds (a target that is a creature, an
+// item or nothing): written as the value it holds, nothing as null.
+template <typename T>
+struct IsVariant : std::false_type {};
+template <typename... T>
+struct IsVariant<std::variant<T...>> : std::true_type {};
 
 // Containers that a shared pointer may hold as one shared list, map or set.
 template <typename T>

@@ -110,6 +110,16 @@ class GraphPruner {
   void visit(V& v) {
     if constexpr (IsOptional<V>::value) {
       if (v && cutsValue(*v)) v.reset();
+    } else if constexpr (IsVariant<V>::value) {
+      bool cut = std::visit(
+          [&](auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+              return false;
+            else
+              return cutsValue(held);
+          },
+          v);
+      if (cut) v = V{};
     } else if constexpr (IsVector<V>::value) {
       if constexpr (!std::is_arithmetic_v<typename V::value_type>) {
         std::vector<typename V::value_type> kept;

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace saves {
+#include "saves/store_keys.h"
 
-inline constexpr std::string_view kPreferencesKey = "preferences";
+namespace saves {
 
 // The two speech outputs, as stored here and sent to the host's speech.
 inline constexpr std::string_view kSpeakSynth = "synth";

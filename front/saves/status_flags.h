@@ -2,12 +2,10 @@
 // Two facts about this installation kept in the store, each a JSON true or
 // false that reads false when absent (or unreadable): the game crashed
 // since its last successful save, and the intro music has been heard.
-#include <string_view>
+// Their keys are the store's (store_keys.h: kCrashedKey, kIntroHeardKey).
+#include "saves/store_keys.h"
 
 namespace saves {
-
-inline constexpr std::string_view kCrashedKey = "AmbervaultStatus.crashed";
-inline constexpr std::string_view kIntroHeardKey = "AmbervaultStatus.introHeard";
 
 struct StatusFlags {
   static bool crashed();
