@@ -12,6 +12,7 @@
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
 #include "game/game_battle.h"
+#include "game/exploration.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -73,6 +74,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
       [this, alive]() -> std::shared_ptr<menus::Menu> { return alive.expired() ? nullptr : activeMenu(); });
   wireGameTables();
   wireBattleSeams(*this);
+  wireExploration(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

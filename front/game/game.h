@@ -19,6 +19,7 @@
 #include "game/constants.h"
 #include "game/dialogs.h"
 #include "game/dispatch.h"
+#include "game/exploration_state.h"
 #include "game/game_context.h"
 #include "game/game_seams.h"
 #include "input/actions.h"
@@ -33,14 +34,13 @@
 
 namespace actors {
 class Actor;
+class Player;
 }
 namespace combat {
 class Encounter;
 }
 
 namespace game {
-
-enum class TownEntered { None = 0, FromAbove = 1, FromBelow = 2, Left = 3 };
 
 struct GameOptions {
   std::optional<std::string> edition;     // this build's edition when absent
@@ -117,6 +117,10 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   void spellTracker_ActorDiedFromCondition(const std::string& hostName, const std::string& conditionName);
 
   // Run and world.
+  // The run's player: the party, where it stands and what it remembers.
+  std::shared_ptr<actors::Player> player;
+  // What exploring keeps between steps that the player record does not.
+  ExploreState explore;
   // The hero being made in the creation flow; a default human until then.
   std::shared_ptr<actors::Actor> characterInCreation;
   // The shared battle: the actor module asks for it through its table.

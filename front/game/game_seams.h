@@ -18,6 +18,10 @@
 #include "game/seam.h"
 #include "menus/menu.h"
 
+namespace items {
+class Item;
+}
+
 namespace game {
 
 // The party's leader, as the leader notice compares it.
@@ -26,6 +30,14 @@ struct LeaderInfo {
   std::string leaderId;  // the leading hero's id
   std::string name;
   bool fightsAlone = false;
+};
+
+enum class TownEntered { None = 0, FromAbove = 1, FromBelow = 2, Left = 3 };
+
+// A hand-drawn room's record: its name and text, either may be empty.
+struct DrawnRoom {
+  std::string name;
+  std::string text;
 };
 
 // The shop of the room the party stands in.
@@ -118,6 +130,43 @@ struct GameSeams {
   Seam<void()> travelMenu{registry, "travelMenu"};
   Seam<core::Task<void>()> doRest{registry, "doRest"};
   Seam<void()> itemPile{registry, "itemPile"};
+
+  // What arriving on a cell hands to the subsystems that own it: the
+  // battles waiting in lairs, rooms and at random, the battle clock's turn,
+  // hand-drawn rooms and spots, room features, shops' keepers, tutorial
+  // prompts, and the floor changes (the party's own floor move, the new
+  // floor's loot, branches and themes, the town, the two runs' own stairs).
+  Seam<void()> setMajorEncounterDistances{registry, "setMajorEncounterDistances"};
+  Seam<void()> startLairBattles{registry, "startLairBattles"};
+  Seam<void(std::shared_ptr<dungeon::Room> room)> startRoomEncounter{registry, "startRoomEncounter"};
+  Seam<void()> startRandomEncounter{registry, "startRandomEncounter"};
+  Seam<void(double delay, bool advance)> nextTurn{registry, "nextTurn"};
+  Seam<std::optional<DrawnRoom>(std::shared_ptr<dungeon::Room> room)> drawnRoom{registry, "drawnRoom"};
+  Seam<void()> stepOnSpot{registry, "stepOnSpot"};
+  Seam<std::string()> spotWords{registry, "spotWords"};
+  Seam<bool(Direction direction)> pushSecretDoor{registry, "pushSecretDoor"};
+  Seam<std::string(std::shared_ptr<dungeon::Room> room)> featureDescription{registry, "featureDescription"};
+  Seam<bool(std::shared_ptr<dungeon::Room> room)> featureOffersActions{registry, "featureOffersActions"};
+  Seam<void(std::shared_ptr<dungeon::Room> room)> firstVisitToFeature{registry, "firstVisitToFeature"};
+  Seam<std::string(std::shared_ptr<dungeon::Room> room)> shopKeeperRace{registry, "shopKeeperRace"};
+  Seam<int32_t(std::shared_ptr<dungeon::Room> room)> shopGold{registry, "shopGold"};
+  Seam<void(std::string kind)> tutorialPrompt{registry, "tutorialPrompt"};
+  Seam<bool()> atSunriseDoor{registry, "atSunriseDoor"};
+  Seam<void()> sunriseDescent{registry, "sunriseDescent"};
+  Seam<void()> oublietteDescent{registry, "oublietteDescent"};
+  // A branch point at this floor took the stair down (chose, or asked).
+  Seam<bool()> branchDescent{registry, "branchDescent"};
+  Seam<void(TownEntered from)> openTown{registry, "openTown"};
+  Seam<void()> playerDescend{registry, "playerDescend"};
+  Seam<void()> playerAscend{registry, "playerAscend"};
+  Seam<void(int32_t floor)> stockFloorLoot{registry, "stockFloorLoot"};
+  Seam<void()> clearFloorEncounters{registry, "clearFloorEncounters"};
+  Seam<void()> changeFloorDown{registry, "changeFloorDown"};
+  Seam<void()> changeFloorUp{registry, "changeFloorUp"};
+  // The active heroes' verdict on wearing an item, as a pick-up row says it.
+  Seam<std::string(std::shared_ptr<items::Item> item)> wearVerdict{registry, "wearVerdict"};
+  Seam<double()> branchEncounterRate{registry, "branchEncounterRate"};
+  Seam<double()> branchRestInterrupt{registry, "branchRestInterrupt"};
 
   // The floors' populations: the roaming bosses' broadcasts.
   Seam<void()> bossBroadcasts{registry, "bossBroadcasts"};

@@ -18,9 +18,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
     "Game.wireGameTables",
     // The party and the player.
-    "Game.createPlayer", "Game.partyPosition", "Game.lastPosition", "Game.knownStair", "Game.unexploredCells",
-    "Game.knownSecretLocation", "Game.deepestPoint", "Game.partyDefeated", "Game.everyHeroDefeated",
-    "Game.leader", "Game.playerMode", "Game.floorIndex", "Game.ownsTownPortal",
+    "Game.partyDefeated", "Game.everyHeroDefeated", "Game.leader",
     // The spell tracker.
     "Game.listenToSpellTracker",
     // The battle.
@@ -29,11 +27,16 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Runs, saving and loading.
     "Game.endGame", "Game.doSave", "Game.doAutoSave", "Game.putAway", "Game.cameBack", "Game.loadGraves",
     // Exploring the floors.
-    "Game.moveKey", "Game.arrival", "Game.ambientSounds", "Game.contextMenu", "Game.contextAction",
-    "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName", "Game.doShop",
-    "Game.secretKnown", "Game.directionsToSecret", "Game.doClosestUnexplored", "Game.doLocation",
-    "Game.doDownstair", "Game.doUpstair", "Game.doGet", "Game.doDrop", "Game.describeHere",
-    "Game.secretSearch", "Game.travelMenu", "Game.doRest", "Game.itemPile",
+    "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
+    "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
+    // The hand-offs of arriving and of the floor changes.
+    "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
+    "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
+    "Game.pushSecretDoor", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
+    "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
+    "Game.oublietteDescent", "Game.branchDescent", "Game.openTown", "Game.playerDescend", "Game.playerAscend",
+    "Game.stockFloorLoot", "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
+    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
     "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",
     "Game.suspendTownSquare", "Game.resumeTownSquare",

@@ -29,6 +29,7 @@ TEST_F(BattleGameTest,
        AScriptedBattleIsAnnouncedFoughtOnGameTimeAndEndsWithTheMenuClosed) {
   started();
   auto player = actors::newPlayer();
+  actors::Player::players() = {player};
   auto hero = actors::newBareActor(
       *actors::actorDeps().monsterTemplate(MonsterType::Human), true);
   hero->setIsPlayerCharacter(true);
@@ -71,6 +72,7 @@ TEST_F(BattleGameTest,
 TEST_F(BattleGameTest, AnEmptyGroupStartsNoBattle) {
   started();
   auto player = actors::newPlayer();
+  actors::Player::players() = {player};
   player->stepsSinceLastEncounter = 7;
   combat::EncounterAttributes request;
   request.enabled = true;

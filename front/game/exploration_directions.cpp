@@ -1,0 +1,112 @@
+// Spoken routes and the party's location.
+#include "actors/player.h"
+#include "core/enum_names.h"
+#include "dungeon/path_finder.h"
+#include "game/exploration.h"
+#include "game/game.h"
+#include "speech/speech_manager.h"
+#include "text/text.h"
+
+namespace game {
+namespace {
+
+using dungeon::Point;
+
+void extend(std::vector<DirectionRun>& runs, Direction d) {
+  if (!runs.empty() && runs.back().direction == d) {
+    runs.back().count += 1;
+  } else {
+    runs.push_back({d, 1});
+  }
+}
+
+std::string directionName(Direction d) {
+  return text::text("explore.directions.names." + std::string(enumName(d).value_or("")));
+}
+
+}  // namespace
+
+std::vector<DirectionRun> directionRuns(Point start, const std::vector<Point>& path) {
+  std::vector<DirectionRun> runs;
+  Point previous = start;
+  for (Point next : path) {
+    if (next.x > previous.x) extend(runs, Direction::East);
+    if (next.x < previous.x) extend(runs, Direction::West);
+    if (next.y < previous.y) extend(runs, Direction::North);
+    if (next.y > previous.y) extend(runs, Direction::South);
+    previous = next;
+  }
+  return runs;
+}
+
+void listDirectionsToCell(Game& g, Point cell, const std::string& label) {
+  auto floor = partyFloor(g);
+  if (!floor) return;
+  Point start = g.player->position;
+  std::vector<Point> path = dungeon::pathFromStart(*floor, start, cell);
+  // The path holds the start first; the route is what follows it.
+  if (!path.empty() && path.front() == start) path.erase(path.begin());
+  if (path.empty()) {
+    speech::speechManager().speak(label + " " + text::text("explore.directions.alreadyThere"));
+    return;
+  }
+  // The label and each run are separate utterances, so each can be skipped.
+  speech::speechManager().speak(label);
+  for (const DirectionRun& run : directionRuns(start, path)) {
+    speech::speechManager().speak(directionName(run.direction));
+    g.say("explore.directions.steps", {{"steps", run.count}});
+  }
+}
+
+namespace {
+
+void stairDirections(Game& g, actors::StairDirection which, const char* label, const char* none) {
+  if (!g.player) return;
+  actors::CellRef cell = g.player->stairCell(which, g.player->floor());
+  if (!cell) {
+    g.say(none);
+    return;
+  }
+  listDirectionsToCell(g, {cell->x, cell->y}, text::text(label));
+}
+
+}  // namespace
+
+void giveDownStairDirections(Game& g) {
+  stairDirections(g, actors::StairDirection::Down, "explore.directions.stairsDown", "explore.directions.noStairsDown");
+}
+
+void giveUpStairDirections(Game& g) {
+  stairDirections(g, actors::StairDirection::Up, "explore.directions.stairsUp", "explore.directions.noStairsUp");
+}
+
+void doClosestUnexplored(Game& g) {
+  auto floor = partyFloor(g);
+  if (!floor) return;
+  Point start = g.player->position;
+  std::optional<Point> best;
+  size_t bestLength = 0;
+  for (const actors::CellRef& cell : g.player->unexploredCellsHere()) {
+    if (!cell) continue;
+    std::vector<Point> path = dungeon::pathFromStart(*floor, start, {cell->x, cell->y});
+    if (path.empty() || path.size() >= 10000) continue;
+    if (!best || path.size() < bestLength) {
+      best = Point{cell->x, cell->y};
+      bestLength = path.size();
+    }
+  }
+  if (!best) {
+    g.say("explore.directions.allExplored");
+    return;
+  }
+  listDirectionsToCell(g, *best, text::text("explore.directions.nearestUnexplored"));
+}
+
+void doLocation(Game& g) {
+  if (!g.player) return;
+  const Point p = g.player->position;
+  g.say("explore.location.current", {{"x", p.x}, {"y", p.y}, {"floor", g.player->floor() + 1}});
+  g.say(g.explore.beenHere ? "explore.location.beenHere" : "explore.location.notBeenHere");
+}
+
+}  // namespace game

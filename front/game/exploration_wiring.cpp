@@ -1,0 +1,59 @@
+// The game's seams of the party and of exploring, filled from the player
+// record and the exploration operations.
+#include "actors/player.h"
+#include "game/exploration.h"
+#include "game/game.h"
+
+namespace game {
+
+void wireExploration(Game& g) {
+  // The run's one player: the game's new player is the player.
+  g.createPlayer.fill([&g] {
+    g.player = actors::newPlayer();
+    actors::Player::players() = {g.player};
+  });
+  g.partyPosition.fill([&g] { return g.player ? g.player->position : dungeon::Point{}; });
+  g.lastPosition.fill([&g] { return g.player ? g.player->lastPosition : dungeon::Point{}; });
+  g.floorIndex.fill([&g] { return g.player ? g.player->floor() : 0; });
+  g.playerMode.fill([&g] { return g.player ? g.player->mode : GameMode::Campaign; });
+  g.ownsTownPortal.fill([&g] { return g.player && g.player->hasTownPortal; });
+  g.knownStair.fill([&g](dungeon::Stair stair, int32_t floor) -> std::optional<dungeon::Point> {
+    if (!g.player) return std::nullopt;
+    auto cell = g.player->stairCell(stair == dungeon::Stair::Up ? actors::StairDirection::Up
+                                                                : actors::StairDirection::Down,
+                                    floor);
+    if (!cell) return std::nullopt;
+    return dungeon::Point{cell->x, cell->y};
+  });
+  g.unexploredCells.fill([&g](int32_t floor) {
+    std::vector<dungeon::Point> out;
+    if (!g.player || floor < 0 || static_cast<size_t>(floor) >= g.player->unexploredCells.size()) return out;
+    for (const auto& cell : g.player->unexploredCells[static_cast<size_t>(floor)])
+      if (cell) out.push_back({cell->x, cell->y});
+    return out;
+  });
+  g.knownSecretLocation.fill([&g]() -> std::optional<dungeon::FloorPoint> {
+    if (!g.player || !g.player->knownSecretLocation || !g.player->knownSecretFloor) return std::nullopt;
+    return dungeon::FloorPoint{*g.player->knownSecretFloor, *g.player->knownSecretLocation};
+  });
+  g.deepestPoint.fill([&g] { return g.explore.deepestPoint; });
+
+  g.moveKey.fill([&g](Direction d) { moveParty(g, d); });
+  // The step after a move processes its arrival.
+  g.arrival.fill([&g] {
+    if (g.player && g.gameActive && g.player->position != g.player->lastPosition) takeStep(g);
+  });
+  g.doLocation.fill([&g] { doLocation(g); });
+  g.doClosestUnexplored.fill([&g] { doClosestUnexplored(g); });
+  g.describeHere.fill([&g] { describeHere(g); });
+  g.doGet.fill([&g] { doGet(g); });
+  g.doDrop.fill([&g] { return doDrop(g); });
+  g.doRest.fill([&g] { return doRest(g, false); });
+  g.doDownstair.fill([&g](bool anywhere) { doDownstair(g, anywhere); });
+  g.doUpstair.fill([&g](bool anywhere) { doUpstair(g, anywhere); });
+  g.contextMenu.fill([&g] { contextMenu(g); });
+  g.contextAction.fill([&g] { contextAction(g); });
+  g.travelMenu.fill([&g] { travelMenu(g); });
+}
+
+}  // namespace game
