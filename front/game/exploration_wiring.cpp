@@ -1,6 +1,8 @@
 // The game's seams of the party and of exploring, filled from the player
 // record and the exploration operations.
 #include "actors/player.h"
+#include "dungeon/dungeon_cache.h"
+#include "dungeon/floors.h"
 #include "game/exploration.h"
 #include "game/game.h"
 
@@ -37,6 +39,18 @@ void wireExploration(Game& g) {
     return dungeon::FloorPoint{*g.player->knownSecretFloor, *g.player->knownSecretLocation};
   });
   g.deepestPoint.fill([&g] { return g.explore.deepestPoint; });
+  // Taking the stairs: the party arrives at the stair it came by, and a
+  // floor is stocked with its share of the campaign's items on arrival.
+  g.playerDescend.fill([&g] {
+    if (g.player) g.player->descend(partyFloor(g));
+  });
+  g.playerAscend.fill([&g] {
+    if (g.player) g.player->ascend(partyFloor(g));
+  });
+  g.stockFloorLoot.fill([&g](int32_t index) {
+    if (auto floor = dungeon::dungeonFloor(index); floor && g.player)
+      dungeon::dungeonCache().stockFloor(*floor, g.player->hero);
+  });
 
   g.moveKey.fill([&g](Direction d) { moveParty(g, d); });
   // The step after a move processes its arrival.

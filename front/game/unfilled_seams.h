@@ -34,8 +34,8 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
     "Game.pushSecretDoor", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
     "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
-    "Game.oublietteDescent", "Game.branchDescent", "Game.openTown", "Game.playerDescend", "Game.playerAscend",
-    "Game.stockFloorLoot", "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
+    "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
+    "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
     "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
     "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",

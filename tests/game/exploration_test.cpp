@@ -161,6 +161,22 @@ TEST_F(ExplorationTest, GoingDownFromTheLastFloorDoesNothingAndFromFloorOneOpens
   EXPECT_EQ(town, (std::vector<game::TownEntered>{game::TownEntered::FromAbove}));
 }
 
+TEST_F(ExplorationTest, TakingTheStairsArrivesAtTheStairThePartyCameBy) {
+  auto below = twoRooms();
+  dungeon::setDungeonFloors({floor, below});
+  p().setFloor(0);
+  p().position = p().lastPosition = floor->rooms[1]->firstTile();
+  game::goDown(*game);
+  EXPECT_EQ(p().floor(), 1);
+  EXPECT_EQ(actors::Player::currentDungeon(), below);
+  EXPECT_EQ(p().position, below->rooms[0]->firstTile());  // the stair up of the floor below
+  p().lastPosition = p().position;
+  game::goUp(*game);
+  EXPECT_EQ(p().floor(), 0);
+  EXPECT_EQ(actors::Player::currentDungeon(), floor);
+  EXPECT_EQ(p().position, floor->rooms[1]->firstTile());  // back at the stair down
+}
+
 TEST_F(ExplorationTest, TheContextMenuListsTheStairAndEndsWithSave) {
   p().position = p().lastPosition = {8, 2};
   game::contextMenu(*game);
