@@ -64,7 +64,7 @@ class SavingTest : public GameTest {
     game->gameActive = true;
     game->player->gameID = "run-7";
     game->player->hero.push_back(actors::defaultHuman());
-    game->player->hero[0]->setFirstName("Wren");
+    game->player->hero.back()->setFirstName("Wren");
     dungeon::setDungeonFloors({std::make_shared<dungeon::Dungeon>()});
   }
   // Steps the page until the flow settles; its failure fails the test.
@@ -96,8 +96,8 @@ TEST_F(SavingTest, AManualSaveIsWrittenAndReadsBackAsTheRun) {
   ASSERT_TRUE(back.isLoaded());
   EXPECT_EQ(back.thePlayer()->gameID, "run-7");
   EXPECT_EQ(back.thePlayer()->loadID, "0");
-  ASSERT_EQ(back.thePlayer()->hero.size(), 1u);
-  EXPECT_EQ(back.thePlayer()->hero[0]->name(), game->player->hero[0]->name());
+  ASSERT_EQ(back.thePlayer()->hero.size(), game->player->hero.size());
+  EXPECT_EQ(back.thePlayer()->hero.back()->name(), game->player->hero.back()->name());
   EXPECT_EQ(back.run.world.floors.size(), 1u);
   EXPECT_FALSE(saves::saveExists(kCampaign.autoSave));
 }
@@ -175,7 +175,9 @@ TEST_F(SavingTest, TheGuardKeysFollowTheSingleUseRule) {
       }
     }
     EXPECT_EQ(saves::retrieveKey("LID"), c.countAfter);
-    if (c.loadId) EXPECT_EQ(saves::retrieveKey("Guid"), "run-7");
+    if (c.loadId) {
+      EXPECT_EQ(saves::retrieveKey("Guid"), "run-7");
+    }
   }
 }
 
@@ -235,12 +237,15 @@ TEST_F(SavingTest, NothingIsSavedAwayWhenTheRunCannotBeSavedOrTheWriteFails) {
       {"run ended", [](game::Game& g) { g.gameEnded = true; }},
       {"during a load", [](game::Game& g) { g.inLoadMenu = true; }},
       {"game exited", [](game::Game& g) { g.exited = true; }},
-      {"every hero dead", [](game::Game& g) { g.player->hero[0]->dead = true; }},
+      {"every hero dead", [](game::Game& g) {
+         for (auto& hero : g.player->hero) hero->dead = true;
+       }},
       {"in a battle", [](game::Game& g) { g.battleActive.fill([] { return true; }); }},
   };
   EXPECT_TRUE(game::runCanBeSaved(*game));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    saves::keyValueStore().remove(kCampaign.autoSave);
     started();
     game->gameActive = true;
     game->player->hero.push_back(actors::defaultHuman());
