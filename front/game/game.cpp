@@ -13,6 +13,7 @@
 #include "game/dialog_place.h"
 #include "game/game_battle.h"
 #include "game/exploration.h"
+#include "game/game_saving.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -75,6 +76,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireGameTables();
   wireBattleSeams(*this);
   wireExploration(*this);
+  wireSaving(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

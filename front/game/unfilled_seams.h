@@ -25,7 +25,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
     "Game.battleEquip", "Game.throwAction", "Game.techniques",
     // Runs, saving and loading.
-    "Game.endGame", "Game.doSave", "Game.doAutoSave", "Game.putAway", "Game.cameBack", "Game.loadGraves",
+    "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
     "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
     "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",

@@ -1,5 +1,7 @@
 #include "saves/key_value_store.h"
 
+#include <map>
+
 #include "core/global_reset.h"
 #include "page/console.h"
 #include "saves/local_store.h"
@@ -17,6 +19,11 @@ StoreWriteErrorHandler& handlerSlot() {
   return handler;
 }
 
+std::map<std::string, int32_t>& errorCounts() {
+  static std::map<std::string, int32_t> counts;
+  return counts;
+}
+
 }  // namespace
 
 KeyValueStore& keyValueStore() { return *activeSlot(); }
@@ -28,6 +35,7 @@ core::Task<void> flushStore() { return keyValueStore().flush(); }
 void setStoreWriteErrorHandler(StoreWriteErrorHandler handler) { handlerSlot() = std::move(handler); }
 
 void reportStoreWriteError(const std::string& key, const std::string& error) {
+  ++errorCounts()[key];
   if (handlerSlot()) {
     try {
       handlerSlot()(key, error);
@@ -39,9 +47,15 @@ void reportStoreWriteError(const std::string& key, const std::string& error) {
   page::consoleError("Couldn't write " + key + ": " + error);
 }
 
+int32_t storeWriteErrorsFor(const std::string& key) {
+  auto it = errorCounts().find(key);
+  return it == errorCounts().end() ? 0 : it->second;
+}
+
 void resetStore() {
   activeSlot() = std::make_unique<LocalStore>();
   handlerSlot() = nullptr;
+  errorCounts().clear();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the one active store. It starts as the page's local storage and becomes
 // the host's save folder once that has been read; it never switches back,
 // and nothing is copied between the two.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ using StoreWriteErrorHandler = std::function<void(const std::string& key, const 
 // "Couldn't write <key>: <error>" to the console.
 void setStoreWriteErrorHandler(StoreWriteErrorHandler handler);
 void reportStoreWriteError(const std::string& key, const std::string& error);
+// How many queued writes of the key have failed so far: a caller that needs
+// to know whether its own write landed compares the count around a flush.
+int32_t storeWriteErrorsFor(const std::string& key);
 
 // Back to the page's local storage and the default handler (between tests).
 void resetStore();

@@ -51,8 +51,8 @@ TEST_F(SeamsTest, AnEmptySeamDoesNothingAndAnswersTheEmptyValue) {
   EXPECT_FALSE(game->battleActive());
   EXPECT_EQ(game->floorIndex(), 0);
   EXPECT_EQ(game->leader(), std::nullopt);
-  core::Task<void> save = game->doSave();
-  EXPECT_TRUE(save.done());
+  core::Task<void> ending = game->endGame();
+  EXPECT_TRUE(ending.done());
   game->battleActive.fill([] { return true; });
   EXPECT_TRUE(game->battleActive());
 }
