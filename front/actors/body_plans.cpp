@@ -18,18 +18,6 @@ using db::DataError;
 using db::Fields;
 using db::JsonTree;
 
-template <typename E>
-E named(const Fields& f, const char* key, const std::string& name) {
-  auto m = enumFromName<E>(name);
-  if (!m) f.fail(key, "is \"" + name + "\", not a member of " + std::string(EnumTraits<E>::table().name));
-  return *m;
-}
-
-template <typename E>
-E namedField(const Fields& f, const char* key) {
-  return named<E>(f, key, f.text(key));
-}
-
 std::vector<std::string> texts(const Fields& f, const char* key) {
   std::vector<std::string> out;
   if (!f.has(key)) return out;
@@ -64,15 +52,15 @@ PartPlan partPlan(const Fields& f) {
   PartPlan p;
   p.name = f.text("name");
   if (p.name.empty()) f.fail("name", "must not be empty");
-  p.type = namedField<BodyPartType>(f, "type");
+  p.type = f.memberNamed<BodyPartType>("type");
   p.massShare = share(f, "mass");
   p.hpShare = f.has("hp") ? share(f, "hp") : p.massShare;
   std::vector<std::string> where = texts(f, "location");
   if (where.empty()) f.fail("location", "must name at least one location");
   int32_t bits = 0;
-  for (const std::string& w : where) bits |= enumNumber(named<BodyLocation>(f, "location", w));
+  for (const std::string& w : where) bits |= enumNumber(f.memberNamed<BodyLocation>("location", w));
   p.location = static_cast<BodyLocation>(bits);
-  if (f.has("wearType")) p.wearType = namedField<WearType>(f, "wearType");
+  if (f.has("wearType")) p.wearType = f.memberNamed<WearType>("wearType");
   for (const std::string& flag : texts(f, "flags")) {
     if (flag == "canWield") p.canWield = true;
     else if (flag == "canWear") p.canWear = true;
@@ -88,14 +76,14 @@ PartPlan partPlan(const Fields& f) {
   if (f.has("parent")) p.parent = f.text("parent");
   p.connectedTo = texts(f, "connectedTo");
   for (const std::string& w : texts(f, "bodyWeaponTypes"))
-    p.bodyWeaponTypes.push_back(named<BodyWeaponType>(f, "bodyWeaponTypes", w));
+    p.bodyWeaponTypes.push_back(f.memberNamed<BodyWeaponType>("bodyWeaponTypes", w));
   return p;
 }
 
 BodyPlan plan(const Fields& f) {
   onlyKnownFields(f, {"bodyType", "material", "hardness", "hpTotal", "parts"});
   BodyPlan b;
-  b.bodyType = namedField<BodyType>(f, "bodyType");
+  b.bodyType = f.memberNamed<BodyType>("bodyType");
   b.materialKey = f.text("material");
   b.hardness = f.number("hardness");
   if (f.has("hpTotal")) b.hpTotal = f.number("hpTotal");

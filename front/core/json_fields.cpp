@@ -1,5 +1,7 @@
 #include "core/json_fields.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 
 namespace db {
@@ -32,6 +34,13 @@ std::string Fields::where() const {
   std::string w(file_);
   if (!label_.empty()) w += ": " + std::string(label_) + " " + std::to_string(index_);
   return w;
+}
+
+void Fields::onlyKeys(std::initializer_list<std::string_view> known) const {
+  for (uint32_t i = 0; i < size(); ++i) {
+    const std::string& key = keyAt(i);
+    if (std::find(known.begin(), known.end(), key) == known.end()) fail(key, "is not a field of this record");
+  }
 }
 
 bool Fields::has(std::string_view key) const { return tree_.find(node_, key) != JsonTree::kNone; }

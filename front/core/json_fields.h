@@ -7,6 +7,7 @@
 // field's record, a list's item) must not outlive the one it came from.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -73,6 +74,21 @@ class Fields {
     if (!m) fail(key, "is " + std::to_string(n) + ", not a member of " + std::string(EnumTraits<E>::table().name));
     return *m;
   }
+
+  // A member of E named by the text at key, or by a word read from key
+  // (one element of a list, one part of a text).
+  template <typename E>
+  E memberNamed(std::string_view key) const {
+    return memberNamed<E>(key, text(key));
+  }
+  template <typename E>
+  E memberNamed(std::string_view key, const std::string& name) const {
+    auto m = enumFromName<E>(name);
+    if (!m) fail(key, "is \"" + name + "\", not a member of " + std::string(EnumTraits<E>::table().name));
+    return *m;
+  }
+  // Every key of the record is one of the known ones.
+  void onlyKeys(std::initializer_list<std::string_view> known) const;
 
   // This record's members by position: how many, and the index-th's key.
   uint32_t size() const { return tree_.size(node_); }

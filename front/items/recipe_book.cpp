@@ -23,29 +23,6 @@ const std::set<std::string>& testFlags() {
   return kFlags;
 }
 
-// Every key of the record is one the reader knows.
-void onlyKeys(const Fields& f, std::initializer_list<std::string_view> known) {
-  for (uint32_t i = 0; i < f.size(); ++i) {
-    const std::string& key = f.keyAt(i);
-    if (std::find(known.begin(), known.end(), key) == known.end()) f.fail(key, "is not a field of this record");
-  }
-}
-
-template <typename E>
-E memberOf(const Fields& f, std::string_view key) {
-  std::string name = f.text(key);
-  auto m = enumFromName<E>(name);
-  if (!m) f.fail(key, "is \"" + name + "\", not a member of " + std::string(EnumTraits<E>::table().name));
-  return *m;
-}
-
-template <typename E>
-E memberNamed(const Fields& f, std::string_view key, const std::string& name) {
-  auto m = enumFromName<E>(name);
-  if (!m) f.fail(key, "names \"" + name + "\", not a member of " + std::string(EnumTraits<E>::table().name));
-  return *m;
-}
-
 std::vector<MaterialTest> readTests(const Fields& f, std::string_view key) {
   std::vector<MaterialTest> out;
   if (!f.has(key)) return out;
@@ -90,7 +67,7 @@ PieceType pieceKind(const Fields& f) {
 }
 
 PieceRecipe readPiece(const Fields& f) {
-  onlyKeys(f, {"piece", "test", "mass", "kind", "draw", "hide", "fabric", "taught", "blunt", "hardness"});
+  f.onlyKeys({"piece", "test", "mass", "kind", "draw", "hide", "fabric", "taught", "blunt", "hardness"});
   PieceRecipe p;
   p.piece = f.text("piece");
   p.tests = readTests(f, "test");
@@ -120,18 +97,18 @@ PieceRecipe readPiece(const Fields& f) {
 }
 
 WeaponRecipe readWeapon(const Fields& f, const RecipeBook& book) {
-  onlyKeys(f, {"type", "from", "pieces", "changes", "damage", "accuracy", "size", "skill", "required", "worth", "speed",
+  f.onlyKeys({"type", "from", "pieces", "changes", "damage", "accuracy", "size", "skill", "required", "worth", "speed",
                "use", "struck", "miss", "ammo", "stack", "extraHands", "thrown", "fragile", "name", "nameOf"});
   WeaponRecipe w;
-  w.type = memberOf<WeaponType>(f, "type");
+  w.type = f.memberNamed<WeaponType>("type");
   if (f.has("from")) {
-    w.from = memberOf<WeaponType>(f, "from");
+    w.from = f.memberNamed<WeaponType>("from");
     const WeaponRecipe* base = book.weapons.get(*w.from);
     if (!base) f.fail("from", "names " + f.text("from") + ", which has no recipe before this one");
     FieldList changes = f.list("changes");
     for (uint32_t i = 0; i < changes.size(); ++i) {
       Fields c = changes.recordAt(i);
-      onlyKeys(c, {"piece", "mass"});
+      c.onlyKeys({"piece", "mass"});
       std::string piece = c.text("piece");
       bool known = std::any_of(base->pieces.begin(), base->pieces.end(),
                                [&](const PieceRecipe& p) { return p.piece == piece; });
@@ -154,15 +131,15 @@ WeaponRecipe readWeapon(const Fields& f, const RecipeBook& book) {
   if (f.has("accuracy")) w.accuracy = f.number("accuracy");
   w.damage = f.number("damage");
   w.size = f.number("size");
-  w.skill = memberOf<SkillType>(f, "skill");
+  w.skill = f.memberNamed<SkillType>("skill");
   if (f.has("required")) w.required = f.flag("required");
   w.worth = f.number("worth");
   w.speed = f.whole<int32_t>("speed");
   if (auto c = readCue(f, "use")) w.use = c;
   if (auto c = readCue(f, "struck")) w.struck = c;
   if (auto c = readCue(f, "miss")) w.miss = c;
-  if (f.has("ammo")) w.ammo = memberOf<StackType>(f, "ammo");
-  if (f.has("stack")) w.stack = memberOf<StackType>(f, "stack");
+  if (f.has("ammo")) w.ammo = f.memberNamed<StackType>("ammo");
+  if (f.has("stack")) w.stack = f.memberNamed<StackType>("stack");
   if (f.has("extraHands")) w.extraHands = f.whole<int32_t>("extraHands");
   if (f.has("thrown")) w.thrown = f.flag("thrown");
   if (f.has("fragile")) w.fragile = f.flag("fragile");
@@ -196,7 +173,7 @@ void readWeaponRecipes(std::string_view json, RecipeBook& book) {
   const char* kFile = "items/weapons.json";
   JsonTree doc = parse(json, kFile);
   Fields top(doc, doc.root(), kFile, true);
-  onlyKeys(top, {"recipes", "sizes", "otherSize", "skills"});
+  top.onlyKeys({"recipes", "sizes", "otherSize", "skills"});
   FieldList recipes = top.list("recipes");
   for (uint32_t i = 0; i < recipes.size(); ++i) {
     Fields row = recipes.recordAt(i);
@@ -207,13 +184,13 @@ void readWeaponRecipes(std::string_view json, RecipeBook& book) {
   Fields sizes = top.record("sizes");
   for (uint32_t i = 0; i < sizes.size(); ++i) {
     const std::string& key = sizes.keyAt(i);
-    book.sizes.set(memberNamed<WeaponType>(sizes, key, key), sizes.number(key));
+    book.sizes.set(sizes.memberNamed<WeaponType>(key, key), sizes.number(key));
   }
   book.otherSize = top.number("otherSize");
   Fields skills = top.record("skills");
   for (uint32_t i = 0; i < skills.size(); ++i) {
     const std::string& key = skills.keyAt(i);
-    book.skills.set(memberNamed<WeaponType>(skills, key, key), memberOf<SkillType>(skills, key));
+    book.skills.set(skills.memberNamed<WeaponType>(key, key), skills.memberNamed<SkillType>(key));
   }
 }
 
@@ -221,15 +198,15 @@ void readArmorRecipes(std::string_view json, RecipeBook& book) {
   const char* kFile = "items/armor.json";
   JsonTree doc = parse(json, kFile);
   Fields top(doc, doc.root(), kFile, true);
-  onlyKeys(top, {"recipes", "brigandine", "shields", "wearTypes"});
+  top.onlyKeys({"recipes", "brigandine", "shields", "wearTypes"});
   FieldList recipes = top.list("recipes");
   for (uint32_t i = 0; i < recipes.size(); ++i) {
     Fields f = recipes.recordAt(i);
-    onlyKeys(f, {"type", "piece", "slot", "worth", "test", "anyWhenForced", "hide", "fabric", "strap", "light"});
+    f.onlyKeys({"type", "piece", "slot", "worth", "test", "anyWhenForced", "hide", "fabric", "strap", "light"});
     ArmorRecipe a;
-    a.type = memberOf<ArmorType>(f, "type");
+    a.type = f.memberNamed<ArmorType>("type");
     a.piece = f.text("piece");
-    a.slot = memberOf<WearType>(f, "slot");
+    a.slot = f.memberNamed<WearType>("slot");
     a.worth = f.number("worth");
     a.tests = readTests(f, "test");
     if (f.has("anyWhenForced")) a.anyWhenForced = f.flag("anyWhenForced");
@@ -240,20 +217,20 @@ void readArmorRecipes(std::string_view json, RecipeBook& book) {
     book.armors.set(a.type, std::move(a));
   }
   Fields b = top.record("brigandine");
-  onlyKeys(b, {"type", "piece", "cover", "slot", "hardness", "mass", "skill", "worth"});
-  if (memberOf<ArmorType>(b, "type") != ArmorType::Brigandine) b.fail("type", "must be Brigandine");
-  book.brigandine = {b.text("piece"), b.text("cover"), memberOf<WearType>(b, "slot"), b.number("hardness"),
-                     b.number("mass"), b.number("worth"), memberOf<SkillType>(b, "skill")};
+  b.onlyKeys({"type", "piece", "cover", "slot", "hardness", "mass", "skill", "worth"});
+  if (b.memberNamed<ArmorType>("type") != ArmorType::Brigandine) b.fail("type", "must be Brigandine");
+  book.brigandine = {b.text("piece"), b.text("cover"), b.memberNamed<WearType>("slot"), b.number("hardness"),
+                     b.number("mass"), b.number("worth"), b.memberNamed<SkillType>("skill")};
   FieldList shields = top.list("shields");
   for (uint32_t i = 0; i < shields.size(); ++i) {
     Fields f = shields.recordAt(i);
-    onlyKeys(f, {"type", "piece", "mass", "size", "skill", "damageAfterBlock", "block", "worth"});
+    f.onlyKeys({"type", "piece", "mass", "size", "skill", "damageAfterBlock", "block", "worth"});
     ShieldRecipe s;
-    s.type = memberOf<ArmorType>(f, "type");
+    s.type = f.memberNamed<ArmorType>("type");
     s.piece = f.text("piece");
     s.mass = f.number("mass");
     s.size = f.number("size");
-    s.skill = memberOf<SkillType>(f, "skill");
+    s.skill = f.memberNamed<SkillType>("skill");
     s.damageAfterBlock = f.number("damageAfterBlock");
     s.block = f.number("block");
     s.worth = f.number("worth");
@@ -262,7 +239,7 @@ void readArmorRecipes(std::string_view json, RecipeBook& book) {
   Fields wear = top.record("wearTypes");
   for (uint32_t i = 0; i < wear.size(); ++i) {
     const std::string& key = wear.keyAt(i);
-    book.wearTypes.set(memberNamed<ArmorType>(wear, key, key), memberOf<WearType>(wear, key));
+    book.wearTypes.set(wear.memberNamed<ArmorType>(key, key), wear.memberNamed<WearType>(key));
   }
 }
 
@@ -270,11 +247,11 @@ void readQualityBands(std::string_view json, RecipeBook& book) {
   const char* kFile = "items/quality.json";
   JsonTree doc = parse(json, kFile);
   Fields top(doc, doc.root(), kFile, true);
-  onlyKeys(top, {"bands", "raises"});
+  top.onlyKeys({"bands", "raises"});
   FieldList bands = top.list("bands");
   for (uint32_t i = 0; i < bands.size(); ++i) {
     Fields f = bands.recordAt(i);
-    onlyKeys(f, {"danger", "lower", "upper"});
+    f.onlyKeys({"danger", "lower", "upper"});
     QualityBand band;
     if (f.has("danger")) band.danger = f.number("danger");
     band.lower = f.number("lower");
@@ -285,7 +262,7 @@ void readQualityBands(std::string_view json, RecipeBook& book) {
   FieldList raises = top.list("raises");
   for (uint32_t i = 0; i < raises.size(); ++i) {
     Fields f = raises.recordAt(i);
-    onlyKeys(f, {"atLeast", "upper"});
+    f.onlyKeys({"atLeast", "upper"});
     book.raises.push_back({f.number("atLeast"), f.number("upper")});
   }
 }

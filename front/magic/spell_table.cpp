@@ -34,18 +34,6 @@ constexpr std::array<std::string_view, 26> kMembers = {
     "doesntRequireTarget", "cantMiss", "cantBeScroll",  "isCompoundAbility", "scrollRarity",    "useChance",
     "baseDuration", "relatedSkills"};
 
-template <typename E>
-E named(const Fields& f, std::string_view key, const std::string& value) {
-  auto e = enumFromName<E>(value);
-  if (!e) f.fail(key, "is \"" + value + "\", not a member of " + std::string(EnumTraits<E>::table().name));
-  return *e;
-}
-
-template <typename E>
-E member(const Fields& f, std::string_view key) {
-  return named<E>(f, key, f.text(key));
-}
-
 double optionalNumber(const Fields& f, std::string_view key, double otherwise) {
   return f.has(key) ? f.number(key) : otherwise;
 }
@@ -59,24 +47,24 @@ SpellRow readRow(const Fields& f) {
   row.name = f.text("name");
   row.className = f.text("class");
   if (row.className.rfind("Magic", 0) != 0) f.fail("class", "must name a spell class");
-  row.school = member<SpellSchool>(f, "school");
-  row.disposition = member<Disposition>(f, "disposition");
-  row.magicType = member<MagicType>(f, "magicType");
+  row.school = f.memberNamed<SpellSchool>("school");
+  row.disposition = f.memberNamed<Disposition>("disposition");
+  row.magicType = f.memberNamed<MagicType>("magicType");
   row.mpCost = f.whole<int32_t>("mpCost");
   if (row.mpCost < 0) f.fail("mpCost", "must not be negative");
   db::FieldList families = f.list("family");
   uint32_t bits = 0;
   for (uint32_t i = 0; i < families.size(); ++i) {
     std::string word = families.textAt(i);
-    bits |= static_cast<uint32_t>(named<EffectFamily>(f, "family", word));
+    bits |= static_cast<uint32_t>(f.memberNamed<EffectFamily>("family", word));
   }
   row.family = static_cast<EffectFamily>(bits);
-  row.usableIn = member<UsableIn>(f, "usableIn");
-  row.worksOn = member<WorksOn>(f, "worksOn");
+  row.usableIn = f.memberNamed<UsableIn>("usableIn");
+  row.worksOn = f.memberNamed<WorksOn>("worksOn");
   row.soundCue = f.text("soundCue");
   row.soundDelay = f.number("soundDelay");
   if (row.soundDelay < 0) f.fail("soundDelay", "must not be negative");
-  row.skill = member<SkillType>(f, "skill");
+  row.skill = f.memberNamed<SkillType>("skill");
   row.baseAmount = optionalNumber(f, "baseAmount", 0);
   if (f.has("damageRange")) {
     db::FieldList range = f.list("damageRange");
@@ -85,7 +73,7 @@ SpellRow readRow(const Fields& f) {
     if (r.lower > r.upper) f.fail("damageRange", "has its lower end above its upper end");
     row.damageRange = r;
   }
-  if (f.has("element")) row.element = member<Element>(f, "element");
+  if (f.has("element")) row.element = f.memberNamed<Element>("element");
   row.generalResistance = optionalNumber(f, "generalResistance", 0);
   row.hasPrecondition = optionalFlag(f, "hasPrecondition");
   row.causesMissedTurn = optionalFlag(f, "causesMissedTurn");
@@ -100,7 +88,7 @@ SpellRow readRow(const Fields& f) {
   if (f.has("relatedSkills")) {
     db::FieldList skills = f.list("relatedSkills");
     for (uint32_t i = 0; i < skills.size(); ++i)
-      row.relatedSkills.push_back(named<SkillType>(f, "relatedSkills", skills.textAt(i)));
+      row.relatedSkills.push_back(f.memberNamed<SkillType>("relatedSkills", skills.textAt(i)));
   }
   return row;
 }
