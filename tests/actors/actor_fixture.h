@@ -26,6 +26,17 @@ class ActorTest : public SpokenLinesTest {
   }
 
   static std::shared_ptr<actors::MonsterTemplate> tmpl(MonsterType type) { return actors::monsterTemplate(type); }
+  // A hero or a foe of the species, without jobs or gear.
+  static std::shared_ptr<actors::Actor> make(MonsterType type, bool hero) {
+    auto a = actors::newBareActor(*tmpl(type), hero);
+    a->setIsPlayerCharacter(hero);
+    return a;
+  }
+  static std::shared_ptr<actors::Part> part(const actors::Actor& a, const std::string& name) {
+    for (const auto& p : a.body)
+      if (p->name == name) return p;
+    return nullptr;
+  }
 
   std::shared_ptr<TestItemMaker> maker;
 };

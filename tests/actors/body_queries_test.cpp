@@ -24,12 +24,6 @@ std::shared_ptr<Actor> withBody(BodyType type, double balanceMax = -1) {
   return a;
 }
 
-std::shared_ptr<actors::Part> part(const Actor& a, const std::string& name) {
-  for (const auto& p : a.body)
-    if (p->name == name) return p;
-  return nullptr;
-}
-
 std::vector<std::string> names(const Body& parts) {
   std::vector<std::string> out;
   for (const auto& p : parts) out.push_back(p->name);

@@ -76,16 +76,6 @@ class DeathTest : public ActorTest {
   }
   StandInItem& of(const ItemPtr& i) { return *reinterpret_cast<StandInItem*>(i.get()); }
 
-  static std::shared_ptr<actors::Actor> make(MonsterType type, bool hero) {
-    auto a = actors::newBareActor(*tmpl(type), hero);
-    a->setIsPlayerCharacter(hero);
-    return a;
-  }
-  static std::shared_ptr<actors::Part> part(const actors::Actor& a, const std::string& name) {
-    for (const auto& p : a.body)
-      if (p->name == name) return p;
-    return nullptr;
-  }
   template <typename T>
   static bool has(const std::vector<T>& list, const T& x) {
     return std::find(list.begin(), list.end(), x) != list.end();

@@ -25,12 +25,6 @@ std::shared_ptr<Actor> goblinFighter() {
   return a;
 }
 
-std::shared_ptr<actors::Part> part(const Actor& a, const std::string& name) {
-  for (const auto& p : a.body)
-    if (p->name == name) return p;
-  return nullptr;
-}
-
 TEST_F(ReportTest, NamesOfNamedUnnamedAndJoblessActors) {
   auto a = goblinFighter();
   EXPECT_EQ(a->name(), "Goblin Fighter");

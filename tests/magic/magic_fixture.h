@@ -45,17 +45,6 @@ class MagicTest : public ActorTest {
 
   magic::SpellTracker& tracker() { return magic::spellTracker(); }
 
-  // A hero or a foe of the species, without jobs or gear.
-  static std::shared_ptr<actors::Actor> make(MonsterType type, bool hero) {
-    auto a = actors::newBareActor(*tmpl(type), hero);
-    a->setIsPlayerCharacter(hero);
-    return a;
-  }
-  static std::shared_ptr<actors::Part> part(const actors::Actor& a, const std::string& name) {
-    for (const auto& p : a.body)
-      if (p->name == name) return p;
-    return nullptr;
-  }
   // An effect of one type and amount on the targets.
   static std::shared_ptr<magic::SpellEffect> effectOf(SpellEffectType type, double amount, double duration,
                                                       std::vector<std::shared_ptr<actors::Actor>> targets) {
