@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/curves.h"
+#include "audio/uri_component.h"
 #include "core/flow.h"
 #include "core/global_reset.h"
 #include "core/signal.h"
@@ -15,22 +16,6 @@
 
 namespace audio {
 namespace {
-
-// encodeURIComponent over UTF-8 bytes.
-std::string encodeUriComponent(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
-  return out;
-}
 
 // The file name with its ".wav" ending (any letter case) replaced by "." + ext.
 std::string withCopyExtension(const std::string& file, const std::string& ext) {

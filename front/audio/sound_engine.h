@@ -77,6 +77,10 @@ class SoundEngine {
   core::Task<void> playAndWait(std::string cue, CueOptions opts = {});
   core::Task<void> playSequence(std::vector<SequenceEntry> entries);
 
+  // A draw of the engine's own source in [0, 1), for the sound layers
+  // above it (the soundscape's jitter).
+  double uniform() { return draw(); }
+
   const std::string& preferredCopy() const { return copy_; }
   const SoundBank& bank() const { return bank_; }
   std::string baseUrl = "audio/sounds/";

@@ -1,6 +1,7 @@
 #include "boot/boot_slots.h"
 
 #include "boot/interface_slots.h"
+#include "boot/music_slots.h"
 #include "core/global_reset.h"
 
 namespace boot {
@@ -10,6 +11,7 @@ namespace {
 std::unique_ptr<BootSlots> freshSlots() {
   auto s = std::make_unique<BootSlots>();
   fillInterfaceSlots(*s);
+  fillMusicSlots(*s);
   return s;
 }
 

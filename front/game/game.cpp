@@ -7,13 +7,17 @@
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
 #include "actors/actor_wiring.h"
+#include "audio/ambience.h"
 #include "audio/sound_engine.h"
+#include "audio/soundscape.h"
 #include "dungeon/floors.h"
 #include "game/busy_delay.h"
 #include "game/dialog_place.h"
 #include "game/game_battle.h"
 #include "game/exploration.h"
+#include "game/game_media.h"
 #include "game/game_saving.h"
+#include "game/game_sound.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -77,6 +81,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireBattleSeams(*this);
   wireExploration(*this);
   wireSaving(*this);
+  wireSound(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

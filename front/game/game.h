@@ -39,8 +39,14 @@ class Player;
 namespace combat {
 class Encounter;
 }
+namespace audio {
+class Ambience;
+class Soundscape;
+}
 
 namespace game {
+
+class GameMedia;
 
 struct GameOptions {
   std::optional<std::string> edition;     // this build's edition when absent
@@ -127,6 +133,12 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   std::shared_ptr<combat::Encounter> encounter;
   // Paths over the current floor's walk map, which exploring sets.
   dungeon::PathFinder pathFinder;
+
+  // Sound: the music's choices, the directional ambience and the floor's
+  // soundscape (game_sound.*).
+  std::unique_ptr<GameMedia> gameMedia;
+  std::unique_ptr<audio::Ambience> ambience;
+  std::unique_ptr<audio::Soundscape> soundscape;
 
   // Flags.
   bool gameActive = false;  // a run is in progress

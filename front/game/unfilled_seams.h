@@ -27,7 +27,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Runs, saving and loading.
     "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
-    "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
+    "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
     "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
     // The hand-offs of arriving and of the floor changes.
     "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
@@ -49,16 +49,12 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.openOptionsMenu", "Game.hardModeKey",
     // The settings screens.
     "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
-    // Music and ambience.
-    "Game.startAmbience", "Game.setLoopVolumes", "Game.setMusicVolume", "Game.buildGameMedia",
-    "Game.setUpperDungeonTheme", "Game.playIntroTrack", "Game.playTitleTrack", "Game.musicPlaying",
-    "Game.musicMuted", "Game.setMusicMuted", "Game.refreshMusicVolume", "Game.resumeMusic", "Game.stopSounds",
     // Diagnostics and the testing console.
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
     // The boot: the picture, the music player and touch play.
-    "boot.createDungeonView", "boot.musicPlaying", "boot.pauseMusic", "boot.resumeMusic", "boot.stopMusic", "boot.createTouchPlay",
+    "boot.createDungeonView", "boot.createTouchPlay",
     "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 

@@ -6,6 +6,7 @@
 // failed browser call is ignored or reported through the callback.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,51 @@ void fetchAndDecode(const std::string& url, std::function<void(Decoded)> done);
 // Whether the page's audio element can play Ogg Vorbis; false without one.
 bool canPlayOgg();
 bool hasAudioElement();
+
+}  // namespace page::audio
+
+namespace page::audio {
+
+// The music path: audio elements that stream a file, outside the graph.
+// An element is a handle; 0 is "no element". Setting a volume outside
+// [0, 1] or a value that is not a number is refused here, not thrown.
+using MediaElement = int32_t;
+// Bytes fetched and kept on the page's side, unread by the game.
+using Bytes = int32_t;
+
+// A paused element with the loop flag; 0 when the page has no audio
+// elements.
+MediaElement createMediaElement(bool loop);
+void setMediaVolume(MediaElement element, double volume);
+void setMediaMuted(MediaElement element, bool muted);
+void setMediaSource(MediaElement element, const std::string& url);
+std::string mediaSource(MediaElement element);
+// play(): done receives nothing when playback began, else the error text
+// of the refusal.
+void playMedia(MediaElement element, std::function<void(std::optional<std::string> error)> done);
+void pauseMedia(MediaElement element);
+bool mediaPaused(MediaElement element);
+bool mediaEnded(MediaElement element);
+// Forgets an element the game is done with (after pausing it and clearing
+// its source).
+void releaseMediaElement(MediaElement element);
+
+struct Fetched {
+  bool ok = false;
+  int32_t status = 0;
+  std::string statusText;
+  Bytes bytes = 0;    // when ok
+  std::string error;  // a failure before any response (network)
+};
+// fetch(url) and its bytes.
+void fetchBytes(const std::string& url, std::function<void(Fetched)> done);
+// URL.createObjectURL over a blob of the bytes with the type; the bytes
+// handle itself stays valid until released.
+std::string createObjectUrl(Bytes bytes, const std::string& type);
+void revokeObjectUrl(const std::string& url);
+void releaseBytes(Bytes bytes);
+// Decodes fetched bytes in the context.
+void decodeBytes(Bytes bytes, std::function<void(Decoded)> done);
 
 }  // namespace page::audio
 

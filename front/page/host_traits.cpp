@@ -19,6 +19,8 @@ HostTraits hostTraitsFor(std::optional<std::string_view> system) {
   t.canExitApp = !ios;
   if (android) t.leaving = HostTraits::Leaving::AskShell;
   if (ios) t.leaving = HostTraits::Leaving::StartOver;
+  t.fetchesMusicBytes = true;
+  t.decodesMusic = ios;
   t.pausesAudioWhileHidden = ios;
   t.directTouchShell = android;
   return t;

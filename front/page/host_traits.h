@@ -39,6 +39,12 @@ struct HostTraits {
   // closed by themselves) the game starts over.
   enum class Leaving { DestroyWindow, AskShell, StartOver };
   Leaving leaving = Leaving::DestroyWindow;
+  // Music is fetched as bytes and played from an object URL, since the
+  // host's web view does not stream it from the page's own address.
+  bool fetchesMusicBytes = false;
+  // Music is decoded into the audio context and played there, as the
+  // system's audio elements are not allowed to play beside it.
+  bool decodesMusic = false;
   // The music and the audio context are paused while the page is hidden.
   bool pausesAudioWhileHidden = false;
   // The shell hands touch to the game while its screen reader explores by

@@ -224,6 +224,11 @@ void setAudioElement(bool present, bool playsOgg) {
 
 namespace detail {
 void resetAudio() { st() = State{}; }
+int32_t addSimBuffer(const std::string& url, double duration) {
+  audio::Buffer b = st().nextBuffer++;
+  st().buffers[b] = {url, duration};
+  return b;
+}
 }  // namespace detail
 
 }  // namespace sim

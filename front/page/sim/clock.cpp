@@ -178,6 +178,7 @@ void reset() {
   detail::resetSpeech();
   detail::resetLocale();
   detail::resetAudio();
+  detail::resetMedia();
   setCallbackErrorHandler(nullptr);  // the page layer's one global shared by both backends
   detail::resetKeys();
   detail::resetBlur();

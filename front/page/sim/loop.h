@@ -2,6 +2,7 @@
 // Internal to the sim backend: its event loop, shared by its facilities.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace page::sim::detail {
 
@@ -17,6 +18,9 @@ void resetTesting();
 void resetSpeech();
 void resetLocale();
 void resetAudio();
+void resetMedia();
+// A decoded buffer in the simulated graph, for the music path.
+int32_t addSimBuffer(const std::string& url, double duration);
 void resetKeys();
 void resetBlur();
 void resetGamepads();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "page/audio.h"
+#include "page/web/audio_context.h"
 #include "page/web/trampoline.h"
 
 using emscripten::val;
@@ -50,6 +51,11 @@ val param(val& node) {
 }
 
 }  // namespace
+
+namespace web_detail {
+val context() { return st().ctx; }
+int32_t keepValue(val value) { return keep(std::move(value)); }
+}  // namespace web_detail
 
 bool createContext() {
   if (!st().ctx.isUndefined()) return true;
