@@ -97,7 +97,7 @@ void MusicPlayer::play(const std::string& name, bool loop) {
             });
           }
         },
-        [this, track] {
+        [track] {
           if (auto t = track.lock()) t->play();
         });
     return;

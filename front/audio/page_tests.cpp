@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/music_player.h"
 #include "audio/sound_engine.h"
 #include "page/audio.h"
 #include "page/clock.h"
@@ -15,6 +16,15 @@ namespace {
 // Replies are built outside the coroutine (g++ 12 cannot brace-initialise
 // JSON inside one).
 std::string timing(const char* flag, bool value, double ms) { return nlohmann::json{{flag, value}, {"ms", ms}}.dump(); }
+std::string musicState() {
+  MusicPlayer& m = musicPlayer();
+  return nlohmann::json{{"current", m.current.value_or("")},
+                        {"playing", m.playing()},
+                        {"level", m.level},
+                        {"src", m.el ? page::audio::mediaSource(m.el) : ""},
+                        {"paused", m.el ? page::audio::mediaPaused(m.el) : true}}
+      .dump();
+}
 std::string decoding(double ms, size_t cues) { return nlohmann::json{{"ms", ms}, {"cues", cues}}.dump(); }
 
 core::Task<void> run(std::string command, std::string argument, std::function<void(std::string)> done) {
@@ -48,6 +58,9 @@ core::Task<void> run(std::string command, std::string argument, std::function<vo
       if (instance) instance->stop();
     }
     done(timing("started", started, (page::now() - start) / kPlays));
+  } else if (command == "music") {
+    // The music player's state, for the page tests.
+    done(musicState());
   } else {
     done("unknown command " + command);
   }

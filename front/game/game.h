@@ -138,7 +138,7 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   // soundscape (game_sound.*).
   std::unique_ptr<GameMedia> gameMedia;
   std::unique_ptr<audio::Ambience> ambience;
-  std::unique_ptr<audio::Soundscape> soundscape;
+  std::shared_ptr<audio::Soundscape> soundscape;
 
   // Flags.
   bool gameActive = false;  // a run is in progress

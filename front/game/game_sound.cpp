@@ -9,6 +9,7 @@
 #include "game/floor_soundscape.h"
 #include "game/game.h"
 #include "game/game_media.h"
+#include "game/game_music.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,7 @@ GameMedia& media(Game& g) {
 
 void wireSound(Game& g) {
   g.ambience = std::make_unique<audio::Ambience>(audio::soundEngine());
-  g.soundscape = std::make_unique<audio::Soundscape>(audio::soundEngine(), [] { return audio::soundEngine().uniform(); });
+  g.soundscape = std::make_shared<audio::Soundscape>(audio::soundEngine(), [] { return audio::soundEngine().uniform(); });
 
   g.startAmbience.fill([&g](double doors, double n, double s, double e, double w) {
     g.ambience->initialize(doors, winds(n, s, e, w));
@@ -73,6 +74,7 @@ void wireSound(Game& g) {
     media(g).stop();
   });
   g.ambientSounds.fill([&g] { doAmbientSounds(g); });
+  wireOccasionMusic(g);
 }
 
 void doAmbientSounds(Game& g) {
@@ -81,7 +83,14 @@ void doAmbientSounds(Game& g) {
     return;
   }
   std::shared_ptr<dungeon::Dungeon> floor = partyFloor(g);
-  if (!floor || !g.player || g.battleActive() || g.inputDisabled || g.inTown()) {
+  if (g.battleActive()) {
+    // A battle may change what the floor's features sound like: the voices
+    // are built again on the first step after it.
+    g.ambience->pauseAll();
+    stopSoundscape(g);
+    return;
+  }
+  if (!floor || !g.player || g.inputDisabled || g.inTown()) {
     pauseAmbience(g);
     return;
   }
