@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_tracks.h"
 #include "game/game.h"
 #include "input/input_state.h"
 #include "page/sim/keys.h"
+#include "page/sim/media.h"
 #include "page/sim/sim.h"
 #include "speech/speech_manager.h"
 #include "support/sim_page.h"
@@ -21,6 +23,11 @@ class GameTest : public SimPageTest {
   void SetUp() override {
     SimPageTest::SetUp();
     page::sim::setHostTraits(page::hostTraitsFor("linux"));
+    // The music the server holds: every track but the town's, the intro a
+    // moment long so that a first start's intro ends within a few steps.
+    for (const auto& [role, track] : audio::musicTracks())
+      if (track.name != "TownTheme") page::sim::setMediaFile("audio/music/" + track.name + ".mp3", 60);
+    page::sim::setMediaFile("audio/music/Intro.mp3", 0.01);
     input.attach();
     speech::speechManager().onSpeak([this](const std::string& line) { said.push_back(line); });
   }
@@ -31,11 +38,14 @@ class GameTest : public SimPageTest {
   }
 
   void build(game::GameOptions options = {}) { game = std::make_shared<game::Game>(input, std::move(options)); }
-  // Built and initialized; its first step ends the intro when none plays.
+  // Built and initialized, stepped until the intro is over (the first step
+  // when none plays, a few more while a first start's intro is fetched and
+  // heard).
   void started(game::GameOptions options = {}) {
     build(std::move(options));
     game->initialize();
     step();
+    for (int i = 0; i < 600 && game->playingIntro; ++i) step();
     said.clear();
   }
   // Steps as the boot's loop does: the input, then the game; the page's

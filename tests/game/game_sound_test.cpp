@@ -1,7 +1,11 @@
 // The game's music wiring: the intro once, then the title track; exit stops
 // every sound.
+#include "actors/player.h"
 #include "audio/ambience.h"
+#include "audio/sound_engine.h"
+#include "dungeon/floors.h"
 #include "audio/music_player.h"
+#include "audio/soundscape.h"
 #include "game/game_media.h"
 #include "game/game_sound.h"
 #include "page/sim/media.h"
@@ -48,7 +52,8 @@ TEST_F(GameSoundTest, TheReplayedIntroIsHeardWithMusicOffAndMutedAgainAfter) {
   game::GameOptions options;
   options.preferences = loaded;
   started(options);
-  EXPECT_FALSE(audio::musicPlayer().current) << "no intro with music off";
+  EXPECT_EQ(audio::musicPlayer().current, "title") << "no intro with music off; the title plays muted";
+  EXPECT_TRUE(audio::musicPlayer().muted);
   game->replayIntroduction();
   step(3);
   EXPECT_FALSE(audio::musicPlayer().muted);
@@ -56,6 +61,44 @@ TEST_F(GameSoundTest, TheReplayedIntroIsHeardWithMusicOffAndMutedAgainAfter) {
   for (int i = 0; i < 120 && game->playingIntro; ++i) step();
   EXPECT_TRUE(audio::musicPlayer().muted);
   EXPECT_DOUBLE_EQ(audio::musicPlayer().level, 0);
+}
+
+// A hall tile (5,2) with a door to the west, the hall going on north, and
+// rock east and south.
+std::shared_ptr<dungeon::Dungeon> crossing() {
+  auto f = std::make_shared<dungeon::Dungeon>();
+  f->allocate(6, 3);
+  for (dungeon::Point p : {dungeon::Point{5, 2}, dungeon::Point{4, 2}, dungeon::Point{5, 1}, dungeon::Point{3, 2}})
+    f->inflatedGrid(p).visited = true;
+  f->inflatedGrid(4, 2).door = true;
+  f->fillWalkMap();
+  return f;
+}
+
+TEST_F(GameSoundTest, EachExploringStepLetsThroughEachSidesSoundAndABattlePausesThem) {
+  audio::soundEngine().unlock();
+  started();
+  auto floor = crossing();
+  dungeon::setDungeonFloors({floor});
+  game->gameActive = true;
+  game->player->position = game->player->lastPosition = {5, 2};
+  step();
+  audio::Ambience& a = *game->ambience;
+  using audio::Side;
+  auto heard = [](const std::shared_ptr<audio::CueInstance>& i) { return i && !i->isPaused(); };
+  EXPECT_TRUE(heard(a.wind(Side::North)));
+  EXPECT_TRUE(heard(a.door(Side::West)));
+  for (Side s : {Side::South, Side::East}) EXPECT_FALSE(heard(a.wind(s)) || heard(a.door(s)));
+  EXPECT_FALSE(heard(a.wind(Side::West)) || heard(a.door(Side::North)));
+  EXPECT_EQ(game->soundscape->floor(), floor.get());
+
+  game->battleActive.fill([] { return true; });
+  step();
+  EXPECT_FALSE(heard(a.wind(Side::North)) || heard(a.door(Side::West)));
+  EXPECT_EQ(game->soundscape->floor(), nullptr) << "the soundscape is built again after the battle";
+
+  game->exit();
+  EXPECT_FALSE(a.wind(Side::North));
 }
 
 }  // namespace
