@@ -5,6 +5,7 @@
 #include "audio/music_player.h"
 #include "audio/sound_engine.h"
 #include "audio/soundscape.h"
+#include "game/constants.h"
 #include "game/exploration.h"
 #include "game/floor_soundscape.h"
 #include "game/game.h"
@@ -119,6 +120,17 @@ void setTownLoop(Game& g, bool on) {
   } else {
     g.ambience->stopTownLoop();
   }
+}
+
+void setAmbienceLevel(Game& g) {
+  const int32_t floor = g.floorIndex();
+  if ((floor == 0 || floor == 1) && !g.inVelmound()) {
+    if (!raining(g)) startRain(g, floor == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1);
+    setRainVolume(g, floor == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1);
+  } else {
+    stopRain(g);
+  }
+  setTownLoop(g, g.inTown());
 }
 
 }  // namespace game

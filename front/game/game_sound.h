@@ -32,5 +32,9 @@ void setRainVolume(Game& g, double volume);
 void stopRain(Game& g);
 bool raining(Game& g);
 void setTownLoop(Game& g, bool on);
+// After a floor change: the rain on the two top floors outside the
+// Velmound run (louder on the first), none elsewhere; the town's loop
+// exactly while in town.
+void setAmbienceLevel(Game& g);
 
 }  // namespace game

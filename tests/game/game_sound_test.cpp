@@ -101,4 +101,36 @@ TEST_F(GameSoundTest, EachExploringStepLetsThroughEachSidesSoundAndABattlePauses
   EXPECT_FALSE(a.wind(Side::North));
 }
 
+TEST_F(GameSoundTest, RainOnTheTopFloorsAndTheTownLoopInTown) {
+  audio::soundEngine().unlock();
+  started();
+  int32_t floor = 0;
+  bool town = false;
+  GameMode mode = GameMode::Campaign;
+  game->floorIndex.fill([&] { return floor; });
+  game->inTown.fill([&] { return town; });
+  game->playerMode.fill([&] { return mode; });
+  struct Case {
+    int32_t floor;
+    bool town;
+    GameMode mode;
+    std::optional<double> rain;
+  } cases[] = {
+      {0, false, GameMode::Campaign, 55}, {1, false, GameMode::Campaign, 35}, {2, false, GameMode::Campaign, {}},
+      {1, true, GameMode::Campaign, 35},  {0, false, GameMode::Velmound, {}},
+  };
+  for (const Case& c : cases) {
+    floor = c.floor;
+    town = c.town;
+    mode = c.mode;
+    game::setAmbienceLevel(*game);
+    const auto& rain = game->ambience->rain();
+    EXPECT_EQ(rain != nullptr, c.rain.has_value()) << c.floor;
+    if (rain && c.rain) {
+      EXPECT_DOUBLE_EQ(rain->getVolume(), *c.rain) << c.floor;
+    }
+    EXPECT_EQ(game->ambience->townLoop() != nullptr, c.town) << c.floor;
+  }
+}
+
 }  // namespace

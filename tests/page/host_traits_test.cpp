@@ -44,6 +44,9 @@ TEST(HostTraits, EachSystemAnswersAsItsHostBehaves) {
     EXPECT_EQ(t.directTouchShell, c.android);
     EXPECT_EQ(t.canExitApp, !c.ios);
     EXPECT_EQ(t.pausesAudioWhileHidden, c.ios);
+    // Music streams from its address only in a plain browser.
+    EXPECT_EQ(t.fetchesMusicBytes, c.system.has_value());
+    EXPECT_EQ(t.decodesMusic, c.ios);
     EXPECT_EQ(t.leaving, c.android ? Leaving::AskShell : c.ios ? Leaving::StartOver : Leaving::DestroyWindow);
   }
 }
