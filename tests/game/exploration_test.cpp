@@ -100,14 +100,11 @@ TEST_F(ExplorationTest, ASecondLairBattleWaitsWhileTheFirstRuns) {
 
 TEST_F(ExplorationTest, DoorsAndWallsSoundOnTheMoveAndTheStepOnTheArrival) {
   hearCues({"dooropen", "doorclose", "WalkWall", "Step"});
-  game->moveKey(Direction::East);  // into the door
-  step();
-  game->moveKey(Direction::East);  // out of it into the room
-  step();
-  game->moveKey(Direction::North);
-  step();
-  game->moveKey(Direction::North);  // the room's north wall
-  step(3);
+  // Each move's sounds end before the next.
+  for (Direction d : {Direction::East, Direction::East, Direction::North, Direction::North}) {
+    game->moveKey(d);
+    step(12);
+  }
   EXPECT_EQ(cues(), (std::vector<std::string>{"dooropen", "Step", "doorclose", "Step", "Step", "WalkWall"}));
 }
 
