@@ -85,6 +85,8 @@ class Player : public std::enable_shared_from_this<Player> {
   bool hasHeardRoomName = false;
   std::optional<Point> knownSecretLocation;  // a revealed secret the party walks to
   std::optional<int32_t> knownSecretFloor;
+  bool beenHere = false;  // the party's cell was explored before its last arrival
+  std::optional<dungeon::FloorPoint> deepestPoint;  // the last cell reached at the deepest floor
 
   // --- floor memory, by floor index
   std::vector<std::vector<CellRef>> unexploredCells;
@@ -95,7 +97,7 @@ class Player : public std::enable_shared_from_this<Player> {
 
   // --- town portal
   bool hasTownPortal = false;
-  std::optional<Point> lastTownPortal;
+  int32_t lastTownPortal = 0;  // arrivals since the portal last opened
   Point postionBeforePort;  // spelled as it is stored
   int32_t floorBeforePort = 0;
   bool portalOpen = false;

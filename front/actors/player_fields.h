@@ -27,6 +27,8 @@ void Player::fields(Visitor& v, Self& self) {
   v("hasHeardRoomName", self.hasHeardRoomName);
   v("knownSecretLocation", self.knownSecretLocation);
   v("knownSecretFloor", self.knownSecretFloor);
+  v("beenHere", self.beenHere);
+  v("deepestPoint", self.deepestPoint);
   v("unexploredCells", self.unexploredCells);
   v("upstairCells", self.upstairCells);
   v("downstairCells", self.downstairCells);

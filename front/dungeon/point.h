@@ -21,6 +21,20 @@ struct Point {
   }
 };
 
+// A tile on a given floor.
+struct FloorPoint {
+  int32_t floor = 0;
+  Point cell;
+
+  bool operator==(const FloorPoint&) const = default;
+
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    v("floor", self.floor);
+    v("cell", self.cell);
+  }
+};
+
 // North, south, east, west: the order of the exit flags and of direction
 // draws (0 to 3).
 inline constexpr Direction kDirections[4] = {Direction::North, Direction::South, Direction::East, Direction::West};

@@ -14,12 +14,6 @@
 
 namespace dungeon {
 
-// A tile on a given floor.
-struct FloorPoint {
-  int32_t floor = 0;
-  Point cell;
-};
-
 class TravelGame {
  public:
   virtual ~TravelGame() = default;

@@ -16,6 +16,10 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/point.h"
 
+namespace actors {
+class Actor;
+}
+
 namespace game {
 
 class Game;
@@ -40,6 +44,9 @@ int32_t readDropCount(std::string_view text, int32_t stack);
 std::shared_ptr<dungeon::Room> roomAt(const dungeon::Dungeon& floor, dungeon::Point cell);
 // The interior cells of a room, column by column.
 std::vector<dungeon::Point> interiorCells(const dungeon::Room& room);
+
+// A cue heard from one side of the party.
+void playOnSide(const std::string& cue, Direction side);
 
 // The floor the party walks, or null.
 std::shared_ptr<dungeon::Dungeon> partyFloor(Game& g);
@@ -66,6 +73,33 @@ void doDownstair(Game& g, bool anywhere);
 void doUpstair(Game& g, bool anywhere);
 void goDown(Game& g);
 void goUp(Game& g);
+
+// The rain on the two floors under the open sky (louder on the upper one,
+// never in the Velmound run) and the town's loop while in town.
+void setAmbienceLevel(Game& g);
+// Opens the portal to the town, or with it open takes the party back to
+// where it was; a portal opened fewer than 35 arrivals ago is recharging.
+core::Task<void> townPortal(Game& g);
+
+// The hand-drawn spot at the party's cell, or null; its words, and the
+// secret door a push from it opens (reported true once opened).
+dungeon::DungeonSpot* spotHere(Game& g);
+void stepOnSpot(Game& g);
+std::string spotWords(Game& g);
+bool pushSecretDoor(Game& g, Direction direction);
+
+// A secret the party learnt of: whether one is known, and the route to it
+// under the label, with the locate-secret words.
+bool secretKnown(Game& g);
+void directionsToSecret(Game& g, const std::string& label);
+// The living heroes with an active locate-secret ability, and the search
+// by the first that has uses left (else the first).
+std::vector<std::shared_ptr<actors::Actor>> secretSeekers(Game& g);
+bool seekerHasUses(Game& g);
+void doLocateSecret(Game& g);
+
+// A random item pile on the party's cell (a testing tool).
+void itemPileHere(Game& g);
 
 void contextMenu(Game& g);
 void contextAction(Game& g);

@@ -12,32 +12,11 @@ namespace {
 
 using dungeon::Point;
 
-void extend(std::vector<DirectionRun>& runs, Direction d) {
-  if (!runs.empty() && runs.back().direction == d) {
-    runs.back().count += 1;
-  } else {
-    runs.push_back({d, 1});
-  }
-}
-
 std::string directionName(Direction d) {
   return text::text("explore.directions.names." + std::string(enumName(d).value_or("")));
 }
 
 }  // namespace
-
-std::vector<DirectionRun> directionRuns(Point start, const std::vector<Point>& path) {
-  std::vector<DirectionRun> runs;
-  Point previous = start;
-  for (Point next : path) {
-    if (next.x > previous.x) extend(runs, Direction::East);
-    if (next.x < previous.x) extend(runs, Direction::West);
-    if (next.y < previous.y) extend(runs, Direction::North);
-    if (next.y > previous.y) extend(runs, Direction::South);
-    previous = next;
-  }
-  return runs;
-}
 
 void listDirectionsToCell(Game& g, Point cell, const std::string& label) {
   auto floor = partyFloor(g);
@@ -106,7 +85,7 @@ void doLocation(Game& g) {
   if (!g.player) return;
   const Point p = g.player->position;
   g.say("explore.location.current", {{"x", p.x}, {"y", p.y}, {"floor", g.player->floor() + 1}});
-  g.say(g.explore.beenHere ? "explore.location.beenHere" : "explore.location.notBeenHere");
+  g.say(g.player->beenHere ? "explore.location.beenHere" : "explore.location.notBeenHere");
 }
 
 }  // namespace game

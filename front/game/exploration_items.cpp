@@ -25,20 +25,6 @@ std::vector<Point> cellsHere(Game& g, const dungeon::Dungeon& floor) {
 
 }  // namespace
 
-int32_t readDropCount(std::string_view raw, int32_t stack) {
-  const char* blank = " \t\r\n";
-  size_t first = raw.find_first_not_of(blank);
-  if (first == std::string_view::npos) return stack;
-  std::string_view s = raw.substr(first, raw.find_last_not_of(blank) - first + 1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  int64_t n = 0;
-  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
-  // Not a whole number (or too long to be one): the whole stack.
-  if (s.empty() || error != std::errc() || end != s.data() + s.size()) return stack;
-  if (n < 0) return 0;
-  return n > stack ? stack : static_cast<int32_t>(n);
-}
-
 void describeRoomDoors(Game& g) {
   auto floor = partyFloor(g);
   if (!floor) return;

@@ -79,11 +79,11 @@ void contextMenu(Game& g) {
   row(text::text("explore.context.equipment"), "explore.equipment", [game] { game->equipmentMenu(); });
   row(text::text("explore.context.magic"), "explore.magic", [game] { game->magicMenu(); });
   row(text::text("explore.context.quests"), "explore.quests", [game] { game->questList(); });
-  if (g.player->hasTownPortal)
+  if (g.ownsTownPortal())
     row(text::text("explore.context.townPortal"), "explore.townPortal",
         [game] { blockingRun(*game, [game] { return game->townPortal(); }); });
-  if (g.secretKnown())
-    row(text::text("explore.context.locateSecret"), "explore.search", [game] { game->secretSearch(); });
+  if (seekerHasUses(g))
+    row(text::text("explore.context.locateSecret"), "explore.search", [game] { doLocateSecret(*game); });
   row(text::text("explore.context.rest"), "explore.rest",
       [game] { blockingRun(*game, [game] { return doRest(*game, false); }); });
   row(text::text("explore.context.save"), "explore.save",

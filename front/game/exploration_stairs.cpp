@@ -127,6 +127,7 @@ void goDown(Game& g) {
   g.say("explore.floor.descend", {{"floor", index + 2}});
   g.playerDescend();
   g.stockFloorLoot(index + 1);
+  setAmbienceLevel(g);
   g.changeFloorDown();
   takeStep(g);
 }
@@ -149,6 +150,7 @@ void goUp(Game& g) {
   g.player->setFloor(index - 1);
   if (auto floor = partyFloor(g)) g.pathFinder = dungeon::PathFinder(floor->walkmap);
   g.say("explore.floor.climb", {{"floor", index}});
+  setAmbienceLevel(g);
   g.changeFloorUp();
   g.playerAscend();
   g.stockFloorLoot(index - 1);

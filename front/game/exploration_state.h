@@ -1,8 +1,8 @@
 #pragma once
-// What exploring keeps between steps beside the player record: whether the
-// party's cell had been explored before its last arrival, the deepest place
-// reached, the steps since the town portal was last opened, and the actions
-// of the open exploration menu's rows.
+// What exploring keeps between steps beside the saved player record: the
+// ambience loops it has started (never saved: a loaded run starts them
+// again on its first floor change) and the actions of the open exploration
+// menu's rows.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,9 +13,9 @@
 namespace game {
 
 struct ExploreState {
-  bool beenHere = false;
-  std::optional<dungeon::FloorPoint> deepestPoint;
-  int32_t stepsSincePortal = 0;
+  // The rain's volume while it plays.
+  std::optional<double> rainVolume;
+  bool townAmbience = false;
   // The row actions of the last exploration menu opened, by row id; the
   // menu controller runs the selected one.
   std::vector<std::function<void()>> menuActions;

@@ -17,13 +17,6 @@ namespace {
 
 using dungeon::Point;
 
-// A cue heard from one side of the party.
-void playOnSide(const std::string& cue, Direction side) {
-  audio::CueOptions options;
-  options.pan = side == Direction::East ? 1.0 : side == Direction::West ? -1.0 : 0.0;
-  audio::soundEngine().play(cue, options);
-}
-
 bool listed(const std::vector<actors::CellRef>& cells, Point p) {
   return std::any_of(cells.begin(), cells.end(), [&](const actors::CellRef& c) { return c && c->x == p.x && c->y == p.y; });
 }
@@ -34,23 +27,16 @@ bool fightWaits(const dungeon::Room& room) {
 
 }  // namespace
 
+void playOnSide(const std::string& cue, Direction side) {
+  audio::CueOptions options;
+  options.pan = side == Direction::East ? 1.0 : side == Direction::West ? -1.0 : 0.0;
+  audio::soundEngine().play(cue, options);
+}
+
 std::shared_ptr<dungeon::Dungeon> partyFloor(Game& g) {
   if (!g.player) return nullptr;
   if (auto floor = dungeon::dungeonFloor(g.player->floor())) return floor;
   return actors::Player::currentDungeon();
-}
-
-std::shared_ptr<dungeon::Room> roomAt(const dungeon::Dungeon& floor, Point cell) {
-  for (const auto& room : floor.rooms)
-    if (room && room->holdsTile(cell)) return room;
-  return nullptr;
-}
-
-std::vector<Point> interiorCells(const dungeon::Room& room) {
-  std::vector<Point> cells;
-  for (int32_t x = 2 * room.x + 1; x <= 2 * (room.x + room.width) - 1; ++x)
-    for (int32_t y = 2 * room.y + 1; y <= 2 * (room.y + room.height) - 1; ++y) cells.push_back({x, y});
-  return cells;
 }
 
 void moveParty(Game& g, Direction direction) {
@@ -105,7 +91,7 @@ void takeStep(Game& g) {
   actors::Player& p = *g.player;
   Point c = p.position;
   // 1.
-  g.explore.stepsSincePortal += 1;
+  p.lastTownPortal += 1;
   p.lastPosition = c;
   p.stepsSinceLastEncounter += 1;
   // 2.
@@ -114,7 +100,7 @@ void takeStep(Game& g) {
     p.knownSecretFloor.reset();
   }
   // 3.
-  if (!g.inOubliette() && p.floor() >= p.lowestLevel) g.explore.deepestPoint = dungeon::FloorPoint{p.floor(), c};
+  if (!g.inOubliette() && p.floor() >= p.lowestLevel) p.deepestPoint = dungeon::FloorPoint{p.floor(), c};
   // 4.
   magic::spellTracker().explorationStep();
   // 5.
@@ -169,7 +155,10 @@ void takeStep(Game& g) {
   audio::soundEngine().play("Step", stepCue);
   addDelay(g, 100);
   g.setMajorEncounterDistances();
-  g.startLairBattles();
+  // 11. A second lair here waits while the first one's battle runs: two
+  // battles at once would orphan the first, already announced.
+  for (const auto& startBattle : g.lairBattlesHere())
+    if (startBattle && !g.battleActive()) startBattle();
   // 12. A room's battle waits while another is already under way.
   if (room) {
     if (fightWaits(*room) && !g.battleActive()) g.startRoomEncounter(room);
@@ -190,9 +179,9 @@ void takeStep(Game& g) {
   if (featureMet && !g.battleActive()) g.firstVisitToFeature(room);
   // 15.
   if (floor->explored(c)) {
-    g.explore.beenHere = true;
+    p.beenHere = true;
   } else {
-    g.explore.beenHere = false;
+    p.beenHere = false;
     floor->explored(c) = 1;
     if (room)
       for (Point cell : interiorCells(*room)) floor->explored(cell) = 1;

@@ -1,6 +1,7 @@
 // The game's seams of the party and of exploring, filled from the player
 // record and the exploration operations.
 #include "actors/player.h"
+#include "dungeon/blueprint_legend.h"
 #include "dungeon/dungeon_cache.h"
 #include "dungeon/floors.h"
 #include "game/exploration.h"
@@ -38,7 +39,7 @@ void wireExploration(Game& g) {
     if (!g.player || !g.player->knownSecretLocation || !g.player->knownSecretFloor) return std::nullopt;
     return dungeon::FloorPoint{*g.player->knownSecretFloor, *g.player->knownSecretLocation};
   });
-  g.deepestPoint.fill([&g] { return g.explore.deepestPoint; });
+  g.deepestPoint.fill([&g] { return g.player ? g.player->deepestPoint : std::nullopt; });
   // Taking the stairs: the party arrives at the stair it came by, and a
   // floor is stocked with its share of the campaign's items on arrival.
   g.playerDescend.fill([&g] {
@@ -68,6 +69,24 @@ void wireExploration(Game& g) {
   g.contextMenu.fill([&g] { contextMenu(g); });
   g.contextAction.fill([&g] { contextAction(g); });
   g.travelMenu.fill([&g] { travelMenu(g); });
+  g.townPortal.fill([&g] { return townPortal(g); });
+  g.secretKnown.fill([&g] { return secretKnown(g); });
+  g.directionsToSecret.fill([&g](std::string label) { directionsToSecret(g, label); });
+  g.secretSearch.fill([&g] { doLocateSecret(g); });
+  g.itemPile.fill([&g] { itemPileHere(g); });
+
+  // The hand-drawn floors' legend: a room's name and text, a spot's words
+  // and the secret door it opens. A generated floor has none.
+  g.drawnRoom.fill([&g](std::shared_ptr<dungeon::Room> room) -> std::optional<DrawnRoom> {
+    auto floor = partyFloor(g);
+    if (!floor || !room) return std::nullopt;
+    std::optional<dungeon::RoomEntry> entry = dungeon::blueprintRoom(*floor, room->key);
+    if (!entry) return std::nullopt;
+    return DrawnRoom{entry->name.value_or(""), entry->text.value_or("")};
+  });
+  g.stepOnSpot.fill([&g] { stepOnSpot(g); });
+  g.spotWords.fill([&g] { return spotWords(g); });
+  g.pushSecretDoor.fill([&g](Direction d) { return pushSecretDoor(g, d); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // game runs as far as what is built. unfilled_seams.h lists the ones still
 // empty, and a test keeps that list true.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@
 
 namespace items {
 class Item;
+}
+namespace magic {
+class AbilityMold;
 }
 
 namespace game {
@@ -137,7 +141,9 @@ struct GameSeams {
   // prompts, and the floor changes (the party's own floor move, the new
   // floor's loot, branches and themes, the town, the two runs' own stairs).
   Seam<void()> setMajorEncounterDistances{registry, "setMajorEncounterDistances"};
-  Seam<void()> startLairBattles{registry, "startLairBattles"};
+  // The battles waiting at the party's cell: one starter for each active
+  // major encounter of this floor whose lair is there, in the floor's order.
+  Seam<std::vector<std::function<void()>>()> lairBattlesHere{registry, "lairBattlesHere"};
   Seam<void(std::shared_ptr<dungeon::Room> room)> startRoomEncounter{registry, "startRoomEncounter"};
   Seam<void()> startRandomEncounter{registry, "startRandomEncounter"};
   Seam<void(double delay, bool advance)> nextTurn{registry, "nextTurn"};
@@ -167,6 +173,9 @@ struct GameSeams {
   Seam<std::string(std::shared_ptr<items::Item> item)> wearVerdict{registry, "wearVerdict"};
   Seam<double()> branchEncounterRate{registry, "branchEncounterRate"};
   Seam<double()> branchRestInterrupt{registry, "branchRestInterrupt"};
+  // How many uses a hero's locate-secret ability has left this run.
+  Seam<int32_t(std::shared_ptr<magic::AbilityMold> ability)> locateSecretUsesLeft{registry,
+                                                                                 "locateSecretUsesLeft"};
 
   // The floors' populations: the roaming bosses' broadcasts.
   Seam<void()> bossBroadcasts{registry, "bossBroadcasts"};
@@ -174,6 +183,10 @@ struct GameSeams {
   Seam<void()> oublietteOffers{registry, "oublietteOffers"};
   // The town and its shops.
   Seam<bool()> inTown{registry, "inTown"};
+  // The party enters or leaves the town (the town square's flag), and the
+  // square shown is closed without a leave.
+  Seam<void(bool inTown)> setInTown{registry, "setInTown"};
+  Seam<void()> closeTownScreen{registry, "closeTownScreen"};
   Seam<void()> doTownMenu{registry, "doTownMenu"};
   Seam<std::string()> currentShopName{registry, "currentShopName"};
   Seam<void()> suspendTownSquare{registry, "suspendTownSquare"};
@@ -228,6 +241,12 @@ struct GameSeams {
   Seam<void(bool muted)> setMusicMuted{registry, "setMusicMuted"};
   Seam<void()> refreshMusicVolume{registry, "refreshMusicVolume"};
   Seam<void()> resumeMusic{registry, "resumeMusic"};
+  // The rain loop of the floors under the open sky, and the town's loop.
+  Seam<void(double volume)> startRain{registry, "startRain"};
+  Seam<void(double volume)> setRainVolume{registry, "setRainVolume"};
+  Seam<void()> stopRain{registry, "stopRain"};
+  Seam<void()> startTownAmbience{registry, "startTownAmbience"};
+  Seam<void()> stopTownAmbience{registry, "stopTownAmbience"};
   // Every ambience loop, the soundscape, the rain, the town loop and the music.
   Seam<void()> stopSounds{registry, "stopSounds"};
 

@@ -75,6 +75,12 @@ void wireSound(Game& g) {
     media(g).stop();
   });
   g.ambientSounds.fill([&g] { doAmbientSounds(g); });
+  // The open sky's rain and the town's loop, switched by exploring.
+  g.startRain.fill([&g](double volume) { g.ambience->startRain(volume); });
+  g.setRainVolume.fill([&g](double volume) { g.ambience->setRainVolume(volume); });
+  g.stopRain.fill([&g] { g.ambience->stopRain(); });
+  g.startTownAmbience.fill([&g] { g.ambience->startTownLoop(); });
+  g.stopTownAmbience.fill([&g] { g.ambience->stopTownLoop(); });
   wireOccasionMusic(g);
 }
 
@@ -109,28 +115,5 @@ void pauseAmbience(Game& g) {
 void stopSoundscape(Game& g) { g.soundscape->stop(); }
 
 void playOnSide(Game& g, const std::string& cue, Direction side) { g.ambience->playPositional(cue, sideOf(side)); }
-
-void startRain(Game& g, double volume) { g.ambience->startRain(volume); }
-void setRainVolume(Game& g, double volume) { g.ambience->setRainVolume(volume); }
-void stopRain(Game& g) { g.ambience->stopRain(); }
-bool raining(Game& g) { return g.ambience->raining(); }
-void setTownLoop(Game& g, bool on) {
-  if (on) {
-    g.ambience->startTownLoop();
-  } else {
-    g.ambience->stopTownLoop();
-  }
-}
-
-void setAmbienceLevel(Game& g) {
-  const int32_t floor = g.floorIndex();
-  if ((floor == 0 || floor == 1) && !g.inVelmound()) {
-    if (!raining(g)) startRain(g, floor == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1);
-    setRainVolume(g, floor == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1);
-  } else {
-    stopRain(g);
-  }
-  setTownLoop(g, g.inTown());
-}
 
 }  // namespace game

@@ -27,18 +27,17 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Runs, saving and loading.
     "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
-    "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
-    "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
+    "Game.featureMenu", "Game.shopHere", "Game.shopName",
+    "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
-    "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
-    "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
-    "Game.pushSecretDoor", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
+    "Game.setMajorEncounterDistances", "Game.lairBattlesHere", "Game.startRoomEncounter",
+    "Game.startRandomEncounter", "Game.nextTurn", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
     "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
-    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
+    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt", "Game.locateSecretUsesLeft",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",
+    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu", "Game.currentShopName",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
     "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",

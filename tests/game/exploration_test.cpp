@@ -1,66 +1,16 @@
-// Exploring a small hand-built floor: two rooms joined by a corridor
-// through doors, the stair up in the west room and the stair down in the
-// east one.
+// Walking the small hand-built floor: the move and its arrival, the
+// rolls, routes, the day, the stairs and the exploration menu.
 #include <gtest/gtest.h>
 
 #include "actors/player.h"
 #include "dungeon/floors.h"
+#include "exploration_fixture.h"
 #include "game/exploration.h"
-#include "game/unfilled_seams.h"
-#include "game_fixture.h"
 #include "support/fixed_draws.h"
 
 namespace {
 
 using dungeon::Point;
-
-// Tiles: west room x 1..3, y 1..3; door (4,2); corridor (5,2); door (6,2);
-// east room x 7..9, y 1..3.
-std::shared_ptr<dungeon::Dungeon> twoRooms() {
-  auto f = std::make_shared<dungeon::Dungeon>();
-  f->allocate(6, 3);
-  auto room = [&](int32_t id, int32_t cx, bool up) {
-    auto r = std::make_shared<dungeon::Room>();
-    r->id = id;
-    r->x = cx;
-    r->y = 0;
-    r->width = 2;
-    r->height = 2;
-    r->upstair = up;
-    r->downstair = !up;
-    r->guardians.clear();
-    f->rooms.push_back(r);
-    for (Point p : game::interiorCells(*r)) {
-      f->inflatedGrid(p).visited = true;
-      f->inflatedGrid(p).room = true;
-    }
-  };
-  room(0, 0, true);
-  room(1, 3, false);
-  for (int32_t x : {4, 5, 6}) f->inflatedGrid(x, 2).visited = true;
-  f->inflatedGrid(4, 2).door = true;
-  f->inflatedGrid(6, 2).door = true;
-  f->fillWalkMap();
-  return f;
-}
-
-class ExplorationTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    started();
-    floor = twoRooms();
-    dungeon::setDungeonFloors({floor});
-    game->gameActive = true;
-    p().position = p().lastPosition = {5, 2};
-  }
-  actors::Player& p() { return *game->player; }
-  void walk(Direction d) {
-    game->moveKey(d);
-    step();
-  }
-  std::shared_ptr<dungeon::Dungeon> floor;
-};
 
 TEST_F(ExplorationTest, TheGameHoldsTheRunsOnePlayer) {
   ASSERT_NE(game->player, nullptr);
@@ -105,6 +55,64 @@ TEST_F(ExplorationTest, TheRandomEncounterRollsOnlyAfterTheGraceSteps) {
     game::takeStep(*game);
     EXPECT_EQ(started, c.rolls ? 1 : 0) << c.stepsBefore;
   }
+}
+
+TEST_F(ExplorationTest, NoRollInAShopWithAMenuOpenOrInABattle) {
+  int started = 0;
+  game->startRandomEncounter.fill([&] { ++started; });
+  bool battle = false;
+  game->battleActive.fill([&] { return battle; });
+  enum class Setting { Shop, Menu, Battle };
+  for (Setting setting : {Setting::Shop, Setting::Menu, Setting::Battle}) {
+    started = 0;
+    battle = setting == Setting::Battle;
+    floor->rooms[1]->isShop = setting == Setting::Shop;
+    floor->rooms[1]->shop = setting == Setting::Shop ? exploration_fixture::standInShop() : nullptr;
+    if (setting == Setting::Menu) {
+      game::contextMenu(*game);
+      ASSERT_TRUE(game->menuOpen());
+    }
+    p().stepsSinceLastEncounter = 20;
+    p().position = {8, 2};
+    FixedDraws draws({0.0, 0.0});
+    game::takeStep(*game);
+    EXPECT_EQ(started, 0) << static_cast<int>(setting);
+    EXPECT_EQ(draws.used(), 0u) << static_cast<int>(setting);
+    game->activeMenu()->active = false;
+  }
+}
+
+TEST_F(ExplorationTest, ASecondLairBattleWaitsWhileTheFirstRuns) {
+  bool battle = false;
+  game->battleActive.fill([&] { return battle; });
+  std::vector<int> started;
+  game->lairBattlesHere.fill([&] {
+    return std::vector<std::function<void()>>{[&] { started.push_back(1), battle = true; },
+                                              [&] { started.push_back(2), battle = true; }};
+  });
+  game::takeStep(*game);
+  EXPECT_EQ(started, (std::vector<int>{1}));
+  // With a battle already under way, neither starts.
+  started.clear();
+  game::takeStep(*game);
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(ExplorationTest, DoorsAndWallsSoundOnTheMoveAndTheStepOnTheArrival) {
+  hearCues({"dooropen", "doorclose", "WalkWall", "Step"});
+  // Each move's sounds end before the next.
+  // Into the door, back out of it into the corridor, and into the wall.
+  for (Direction d : {Direction::East, Direction::West, Direction::North}) {
+    game->moveKey(d);
+    step(12);
+  }
+  // The engine may hold back a repeat of the same short cue, so the second
+  // arrival's step is not asserted.
+  std::vector<std::string> heardCues = cues();
+  ASSERT_GE(heardCues.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(heardCues.begin(), heardCues.begin() + 3),
+            (std::vector<std::string>{"dooropen", "Step", "doorclose"}));
+  EXPECT_EQ(heardCues.back(), "WalkWall");
 }
 
 TEST_F(ExplorationTest, DirectionsCutThePathIntoRuns) {
@@ -162,7 +170,7 @@ TEST_F(ExplorationTest, GoingDownFromTheLastFloorDoesNothingAndFromFloorOneOpens
 }
 
 TEST_F(ExplorationTest, TakingTheStairsArrivesAtTheStairThePartyCameBy) {
-  auto below = twoRooms();
+  auto below = exploration_fixture::twoRooms();
   dungeon::setDungeonFloors({floor, below});
   p().setFloor(0);
   p().position = p().lastPosition = floor->rooms[1]->firstTile();
