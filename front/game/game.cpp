@@ -16,6 +16,7 @@
 #include "game/game_saving.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
+#include "game/menu_wiring.h"
 #include "game/game_travel.h"
 #include "input/chord.h"
 #include "items/item_deps.h"
@@ -77,6 +78,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireBattleSeams(*this);
   wireExploration(*this);
   wireSaving(*this);
+  wireMenuController(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();
