@@ -16,7 +16,7 @@
 #include "menus/character_creation.h"
 #include "menus/character_menus.h"
 #include "menus/menu_controller.h"
-#include "page/sim/clock.h"
+#include "page/sim/sim.h"
 
 namespace {
 
@@ -70,6 +70,7 @@ class CharacterMenusTest : public GameTest {
     h->named = true;
     h->firstName_ = job == JobType::Fighter ? "Ann" : "Bram";
     if (job != JobType::None) {
+      if (h->job.empty()) h->job.push_back(nullptr);
       h->job[0] = actors::makeJob(job, true, h);
       h->job[0]->loadJobAbilities(h);
     }
@@ -467,36 +468,24 @@ TEST_F(CharacterMenusTest, AContextMenuRowClosesTheMenuThenRunsItsAction) {
 
 class CreationTest : public CharacterMenusTest {
  protected:
-  void SetUp() override {
-    CharacterMenusTest::SetUp();
-    human = actors::monsterTemplate(MonsterType::Human);
-    saved = {human->sounds, human->femaleSounds};
-  }
-  void TearDown() override {
-    human->sounds = saved.first;
-    human->femaleSounds = saved.second;
-    CharacterMenusTest::TearDown();
-  }
-  void chooseHuman() {
+  void chooseAncestry(MonsterType type) {
     game->characterInCreation = actors::defaultHuman();
-    auto m = menus::Menu::fromList(std::vector<MonsterType>{MonsterType::Human}, [](MonsterType) { return "Human"; },
+    auto m = menus::Menu::fromList(std::vector<MonsterType>{type}, [](MonsterType) { return "ancestry"; },
                                    MenuType::CharacterCreationChooseRace);
     m->active = true;
     game->setActiveMenu(m);
     game->doMenus();
   }
-  std::shared_ptr<actors::MonsterTemplate> human;
-  std::pair<actors::EventSounds, actors::EventSounds> saved;
 };
 
-TEST_F(CreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWhenTheyAreAlike) {
-  human->sounds.attack = actors::EventSound::single("HumanAttackMale");
-  human->femaleSounds.attack = actors::EventSound::single("HumanAttackFemale");
-  chooseHuman();
+TEST_F(CreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWithoutTwoVoices) {
+  // Humans sound different as men and women.
+  chooseAncestry(MonsterType::Human);
   ASSERT_EQ(menu()->type, MenuType::CharacterCreationChooseVoice);
   ASSERT_EQ(menu()->items.size(), 2u);
-  EXPECT_EQ(menu()->items[0].previewCue, "HumanAttackMale");
-  EXPECT_EQ(menu()->items[1].previewCue, "HumanAttackFemale");
+  ASSERT_TRUE(menu()->items[0].previewCue && menu()->items[1].previewCue);
+  EXPECT_NE(*menu()->items[0].previewCue, *menu()->items[1].previewCue);
+  EXPECT_EQ(menu()->items[0].previewCount, 3);
   EXPECT_EQ(menu()->items[1].previewCount, 3);
   EXPECT_TRUE(menu()->repeatName);
   menu()->setSelection(1);
@@ -504,18 +493,14 @@ TEST_F(CreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWhenTheyA
   EXPECT_EQ(game->characterInCreation->voiceSet, VoiceSet::Voice2);
   EXPECT_EQ(menu()->type, MenuType::CharacterCreationChooseJob);
 
-  // Without attack cues the struck cues decide; alike, no voice menu.
-  human->sounds.attack = actors::EventSound();
-  human->femaleSounds.attack = actors::EventSound();
-  human->sounds.struck = actors::EventSound::single("HumanStruck");
-  human->femaleSounds.struck = actors::EventSound::single("HumanStruck");
-  chooseHuman();
+  // Orcs have one voice: no voice menu.
+  chooseAncestry(MonsterType::Orc);
   EXPECT_EQ(menu()->type, MenuType::CharacterCreationChooseJob);
 }
 
 TEST_F(CreationTest, StartingTheRunPlaysItsCuesInOrder) {
-  human->femaleSounds = human->sounds;
-  chooseHuman();
+  chooseAncestry(MonsterType::Human);
+  game->doMenus();  // the first voice
   ASSERT_EQ(menu()->type, MenuType::CharacterCreationChooseJob);
   game->gameActive = false;
   bool introduced = false;
