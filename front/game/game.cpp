@@ -20,6 +20,7 @@
 #include "game/game_sound.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
+#include "game/menu_wiring.h"
 #include "game/game_travel.h"
 #include "input/chord.h"
 #include "items/item_deps.h"
@@ -82,6 +83,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireExploration(*this);
   wireSaving(*this);
   wireSound(*this);
+  wireMenuController(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

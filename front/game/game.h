@@ -42,6 +42,10 @@ class Encounter;
 namespace audio {
 class Ambience;
 class Soundscape;
+}  // namespace audio
+
+namespace menus {
+class MenuController;
 }
 
 namespace game {
@@ -163,6 +167,8 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   std::unique_ptr<input::Keymap> keymap;
   std::unique_ptr<input::Actions> actions;
   menus::MenuDriver menuDriver;
+  // The select handlers of the menus (made by buildMenuController).
+  std::shared_ptr<menus::MenuController> menus;
   GameDialogs dialogs;
   MenuState menuState = MenuState::None;
   std::string lastTextEntered;

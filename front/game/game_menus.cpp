@@ -29,6 +29,7 @@ class GameMenus : public menus::MenuContext {
   void changeCategory(menus::Menu& menu, bool previous) override { g_.changeCategory(menu, previous); }
   void moveParty(Direction direction) override { g_.moveKey(direction); }
   void doMenus() override { g_.doMenus(); }
+  void skillPointKey(bool up) override { g_.skillPointKey(up); }
 
  private:
   Game& g_;

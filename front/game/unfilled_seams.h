@@ -40,11 +40,11 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu", "Game.currentShopName",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
-    "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
-    "Game.equipmentMenu", "Game.examineSelection", "Game.statusMenu", "Game.compareMenu", "Game.heroDetails",
-    "Game.skillPointKey", "Game.copySelectedScore",
+    "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
+    "Game.equipmentMenu", "Game.compareMenu",
+    "Game.copySelectedScore",
     // The menu controller and the title menus.
-    "Game.buildMenuController", "Game.doMenus", "Game.changeCategory", "Game.openMainMenu",
+    "Game.openMainMenu",
     "Game.openOptionsMenu", "Game.hardModeKey",
     // The settings screens.
     "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",

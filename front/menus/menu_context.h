@@ -47,6 +47,8 @@ class MenuContext {
   virtual void moveParty(Direction direction) = 0;
   // Runs the handler of the active menu's type on its selection.
   virtual void doMenus() = 0;
+  // Raises (up) or lowers the selected skill of a skill-point menu.
+  virtual void skillPointKey(bool up) = 0;
 };
 
 }  // namespace menus

@@ -57,6 +57,11 @@ void moveKey(MenuContext& game, Direction direction) {
     game.hardModeKey(direction);
     return;
   }
+  // On the skill-point menu the sideways keys spend and take back points.
+  if (sideways(direction) && menu->type == MenuType::CharacterSkillSpend) {
+    game.skillPointKey(direction == Direction::East);
+    return;
+  }
   cancelSpeech();
   playMenuCue(kCueMenuChange);
   menu->step(direction == Direction::West || direction == Direction::North ? -1 : 1);

@@ -62,6 +62,7 @@ class FakeGame : public menus::MenuContext {
   }
   void moveParty(Direction) override { calls.push_back("walk"); }
   void doMenus() override { calls.push_back("doMenus"); }
+  void skillPointKey(bool up) override { calls.push_back(up ? "skillUp" : "skillDown"); }
 
   menus::MenuDriver menuDriver;
   MenuState state = MenuState::None;

@@ -1,0 +1,110 @@
+#include "menus/menu_controller.h"
+
+#include <utility>
+
+#include "audio/cue_instance.h"
+#include "audio/sound_engine.h"
+#include "game/exploration.h"
+#include "game/game.h"
+#include "menus/branch_choice.h"
+#include "menus/character_creation.h"
+#include "menus/character_menus.h"
+#include "menus/magic_outside_battle.h"
+#include "menus/menu_examine.h"
+
+namespace menus {
+
+MenuController::MenuController(game::Game& g) : game(g) {
+  sounds.play = [](const std::string& cue, std::optional<double> sizePitch) {
+    audio::CueOptions options;
+    options.sizePitch = sizePitch;
+    audio::soundEngine().play(cue, options);
+  };
+  sounds.rain = [this](double volume) {
+    if (rain_) return rain_->setVolume(volume);
+    audio::CueOptions options;
+    options.volume = volume;
+    options.loop = true;
+    rain_ = audio::soundEngine().play("Rain", options);
+  };
+}
+
+void MenuController::setCategoryHandler(MenuType type, std::function<void(Menu&, bool)> handler) {
+  categoryHandlers_.set(type, std::move(handler));
+}
+
+void MenuController::setHandler(MenuType type, std::function<void()> handler) {
+  handlers_.set(type, std::move(handler));
+}
+
+void MenuController::setExaminer(MenuType type, std::function<void()> examiner) {
+  examiners_.set(type, std::move(examiner));
+}
+
+void MenuController::blocking(std::function<core::Task<void>()> flow) {
+  // A second choice while a flow holds the input would run it twice.
+  if (game.inputDisabled) return;
+  game.startFlow(game.runBlocking(std::move(flow)));
+}
+
+void MenuController::doMenus() {
+  std::shared_ptr<Menu> menu = game.activeMenu();
+  if (!menu || !menu->active) return;
+  switch (menu->type) {
+    case MenuType::ChooseBranch:
+      return selectBranch(*this);
+    case MenuType::QuestList:
+    case MenuType::CharacterAbilitiesSelect:
+    case MenuType::CharacterSkillSelect:
+      return speakSelectionDescription(*this);
+    case MenuType::CharacterStatus:
+      return selectStatusRow(*this);
+    case MenuType::CharacterDetailsMain:
+      return selectDetailsRow(*this);
+    case MenuType::CharacterJobList:
+      return selectJobListRow(*this);
+    case MenuType::CharacterJobMain:
+      return selectJobMainRow(*this);
+    case MenuType::CharacterSkillSpend:
+      return selectSkillSpendRow(*this);
+    case MenuType::SelectSecondJob:
+      return selectSecondJobRow(*this);
+    case MenuType::CharactersWithMagic:
+      return selectCaster(*this);
+    case MenuType::ChooseMagicSchool:
+      return selectSchool(*this);
+    case MenuType::MagicOutsideCombat:
+      return selectSpell(*this);
+    case MenuType::ChooseMagicTarget:
+      return selectTarget(*this);
+    case MenuType::CharacterCreationChooseRace:
+      return selectAncestry(*this);
+    case MenuType::CharacterCreationChooseVoice:
+      return selectVoice(*this);
+    case MenuType::CharacterCreationChooseJob:
+      return selectCreationJob(*this);
+    case MenuType::ContextMenu: {
+      // The row's action may open another menu, so this one closes first.
+      int32_t id = menu->getSelectionId();
+      menu->active = false;
+      return game::runExploreChoice(game, id);
+    }
+    default:
+      break;
+  }
+  if (auto* handler = handlers_.get(menu->type); handler && *handler) (*handler)();
+}
+
+void MenuController::examine() {
+  std::shared_ptr<Menu> menu = game.activeMenu();
+  if (!menu || !menu->active) return;
+  if (auto* examiner = examiners_.get(menu->type); examiner && *examiner) return (*examiner)();
+  examineMenu(*this);
+}
+
+void MenuController::changeCategory(Menu& menu, bool previous) {
+  if (menu.type == MenuType::CharacterDetailsMain) return detailsCategoryChanged(*this, menu);
+  if (auto* handler = categoryHandlers_.get(menu.type); handler && *handler) (*handler)(menu, previous);
+}
+
+}  // namespace menus
