@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/world_wiring.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,6 +78,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireBattleSeams(*this);
   wireExploration(*this);
   wireSaving(*this);
+  wireWorld(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

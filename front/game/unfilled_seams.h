@@ -27,18 +27,18 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Runs, saving and loading.
     "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
-    "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
+    "Game.ambientSounds", "Game.townPortal",
     "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
     // The hand-offs of arriving and of the floor changes.
-    "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
+    "Game.setMajorEncounterDistances", "Game.startLairBattles",
     "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
-    "Game.pushSecretDoor", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
-    "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
+    "Game.pushSecretDoor",
+    "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
     "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu", "Game.currentShopName",
+    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.doTownMenu",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
     "Game.magicMenu", "Game.questList", "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
