@@ -134,6 +134,7 @@ std::shared_ptr<Quest> generate(const QuestAttributes& a) {
   gen.questSeed = questSeed + lowest + (a.floor + 1) * 7919.0;
   gen.random = std::make_shared<SeededRandom>(gen.questSeed);
   SeededRandom& seeded = *gen.random;
+  for (int32_t i = 0; i < gen.startingSeedLocation; ++i) seeded.nextDouble();
   // 2.
   std::vector<std::shared_ptr<Room>> candidates;
   for (const auto& r : a.dungeon->rooms)

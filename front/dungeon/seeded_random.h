@@ -17,7 +17,7 @@ class SeededRandom {
   static constexpr const char* saveClass = "SeededRandom";
 
   SeededRandom() : SeededRandom(0) {}
-  explicit SeededRandom(double seed) : seed(seed), generator_(seed) {}
+  explicit SeededRandom(double seedValue) : seed(seedValue), generator_(seedValue) {}
 
   double nextDouble();
   double standardChance() { return nextDouble(); }

@@ -48,7 +48,7 @@ Shop::Shop(bool create, int32_t floorIndex) : floor(floorIndex) {
 
 void Shop::initialize() {
   std::string keeper = shopKeeper ? items::trimBlanks(shopKeeper->firstName()) : std::string();
-  std::string typeWord = text::text("dungeon.shop.types." + std::string(core::enumName(type).value_or("None")));
+  std::string typeWord = text::text("dungeon.shop.types." + std::string(enumName(type).value_or("None")));
   if (isSecret) {
     name = text::text("dungeon.shop.secretName", {{"keeper", keeper}, {"type", typeWord}});
     magicChance = 0.5;

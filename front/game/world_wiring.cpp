@@ -3,6 +3,8 @@
 // feature's hooks around them, the themed room roll and the shop seams.
 #include "game/world_wiring.h"
 
+#include <algorithm>
+
 #include "actors/actor.h"
 #include "actors/player.h"
 #include "actors/race.h"
@@ -69,8 +71,17 @@ class GameFeatures : public dungeon::FeatureGame {
     auto battle = combat::createEncounter(g_.gameContext(), request);
     if (!battle) return;
     if (onlyHero) {
-      battle->heroes = {onlyHero};
-      battle->battleQueue = {onlyHero};
+      // The others stay behind: they leave every list of the battle.
+      auto others = [&](const std::shared_ptr<actors::Actor>& a) { return a != onlyHero; };
+      std::erase_if(battle->heroes, others);
+      std::erase_if(battle->battleQueue, others);
+      std::erase_if(battle->allFighters, [&](const auto& a) {
+        return a != onlyHero && std::find(battle->foes.begin(), battle->foes.end(), a) == battle->foes.end();
+      });
+      auto left = battle->friendlyCombatants;
+      std::erase_if(battle->friendlyCombatants, [&](const auto& c) { return c->fighter != onlyHero; });
+      for (const auto& c : left)
+        if (c->fighter != onlyHero) battle->turnBasedQueue.remove(c);
       battle->heroInAction = onlyHero;
       battle->alone = true;
     }

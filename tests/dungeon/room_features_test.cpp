@@ -19,6 +19,26 @@ namespace {
 
 using dungeon::featureState;
 
+// The given draws first, then a seeded source: for a take whose risk is
+// decided by its first draw while its finds draw on.
+class FirstDraws {
+ public:
+  FirstDraws(std::vector<double> first, double seed)
+      : first_(std::move(first)), rest_(core::mulberry32(seed)), previous_(core::detail::installedGenerator()) {
+    generator_ = [this] { return next_ < first_.size() ? first_[next_++] : rest_(); };
+    core::detail::installGenerator(&generator_);
+  }
+  ~FirstDraws() { core::detail::installGenerator(previous_); }
+  FirstDraws(const FirstDraws&) = delete;
+  FirstDraws& operator=(const FirstDraws&) = delete;
+
+ private:
+  std::vector<double> first_;
+  size_t next_ = 0;
+  core::Generator rest_, generator_;
+  core::Generator* previous_;
+};
+
 class RoomFeatures : public WorldTest {
  protected:
   void SetUp() override {
@@ -43,8 +63,11 @@ class RoomFeatures : public WorldTest {
 };
 
 TEST_F(RoomFeatures, TheRegistryRefusesADuplicateAndAnswersForRooms) {
+  dungeon::RoomFeature twice;
+  twice.id = "narrowGap";
+  twice.name = "x";
   try {
-    dungeon::defineFeature({.id = "narrowGap", .name = "x"});
+    dungeon::defineFeature(twice);
     FAIL() << "a duplicate was accepted";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Room feature \"narrowGap\" is defined twice.");
@@ -56,9 +79,11 @@ TEST_F(RoomFeatures, TheRegistryRefusesADuplicateAndAnswersForRooms) {
   EXPECT_EQ(dungeon::featureOf(plain), nullptr);
 
   int32_t furnished = 0;
-  auto own = dungeon::defineFeature({.id = "own", .name = "x", .furnish = [&](dungeon::Dungeon&, const auto&) {
-                                       ++furnished;
-                                     }});
+  dungeon::RoomFeature definition;
+  definition.id = "own";
+  definition.name = "x";
+  definition.furnish = [&](dungeon::Dungeon&, const dungeon::RoomPtr&) { ++furnished; };
+  auto own = dungeon::defineFeature(definition);
   auto d = floorOf(1);
   auto room = d->rooms.front();
   room->featureState = {{"old", 1}};
@@ -134,8 +159,8 @@ TEST_F(RoomFeatures, TheVaultWarnsInOrderAndEmptiesOnTheSixthTake) {
     ASSERT_EQ(actions.size(), 1u) << take;
     // The first take is safe whatever the draw; the others hold above their chance.
     {
-      FixedDraws never({take == 0 ? 0.0 : 0.99});
-      core::withSeed(take + 1, [&] { run(actions.front()); });
+      FirstDraws holds({take == 0 ? 0.0 : 0.99}, take + 1);
+      run(actions.front());
     }
     EXPECT_EQ(featureState(*room)["taken"], take + 1);
     if (take < 5) {

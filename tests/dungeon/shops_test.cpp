@@ -128,7 +128,9 @@ TEST_F(Shops, TheTownStoreRestocksOnANewFloorOrAfterTenDays) {
                         Step{4, 20, true}}) {
     bool done = core::withSeed(s.day, [&] { return dungeon::restockTownStore(town, s.lowest, s.day); });
     EXPECT_EQ(done, s.restocked) << s.lowest << " " << s.day;
-    if (done) EXPECT_EQ(town.shop->floor, s.lowest);
+    if (done) {
+      EXPECT_EQ(town.shop->floor, s.lowest);
+    }
   }
   EXPECT_EQ(town.lastShopRestock, 4);
   EXPECT_EQ(town.lastShopRestockDay, 20);
