@@ -4,6 +4,7 @@
 #include "combat/combat_wiring.h"
 #include "core/global_reset.h"
 #include "dungeon/dungeon_wiring.h"
+#include "dungeon/themed_rooms.h"
 #include "game/save_classes.h"
 #include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
@@ -58,6 +59,8 @@ void engineWiring() {
   combat::wireCombatDeps();
   // And what the floors answer for random loot.
   dungeon::wireFloorServices();
+  // The room features, defined once: a duplicate id fails here.
+  dungeon::defineThemedRooms();
   // What items, the party and magic answer for each other: the items that
   // wounds and deaths leave, and the tracker, cures and statues.
   items::wireDeathItems();

@@ -6,6 +6,7 @@
 #include "dungeon/floors.h"
 #include "game/exploration.h"
 #include "game/game.h"
+#include "game/world_wiring.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void wireExploration(Game& g) {
   g.stockFloorLoot.fill([&g](int32_t index) {
     if (auto floor = dungeon::dungeonFloor(index); floor && g.player)
       dungeon::dungeonCache().stockFloor(*floor, g.player->hero);
+    rollFloorThemedRoom(g, index);
   });
 
   g.moveKey.fill([&g](Direction d) { moveParty(g, d); });

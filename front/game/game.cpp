@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/world_wiring.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -84,6 +85,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireSaving(*this);
   wireSound(*this);
   wireMenuController(*this);
+  wireWorld(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

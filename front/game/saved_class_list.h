@@ -32,7 +32,10 @@
 #include "dungeon/dungeon_spot.h"
 #include "dungeon/path_finder.h"
 #include "dungeon/point.h"
+#include "dungeon/quest.h"
 #include "dungeon/room.h"
+#include "dungeon/seeded_random.h"
+#include "dungeon/shop.h"
 #include "dungeon/walk_map.h"
 #include "game/bones.h"
 #include "items/argument_records.h"
@@ -195,7 +198,12 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<dungeon::DungeonSpot>();
   visit.template add<dungeon::Node>();
   visit.template add<dungeon::PathFinder>();
+  visit.template add<dungeon::Quest>();
+  visit.template add<dungeon::QuestAttributes>();
   visit.template add<dungeon::Room>();
+  visit.template add<dungeon::SeededRandom>();
+  visit.template add<dungeon::Shop>();
+  visit.template add<dungeon::TownInfo>();
   visit.template add<dungeon::WalkMap>();
   // Battles.
   visit.template add<combat::AI>();

@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace game {
-
 // Set when the last subsystem of the game lands: from then on an empty
 // seam is a fault.
 inline constexpr bool kEverySubsystemLanded = false;
@@ -27,17 +26,16 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Runs, saving and loading.
     "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
-    "Game.featureMenu", "Game.shopHere", "Game.shopName",
     "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
-    "Game.setMajorEncounterDistances", "Game.lairBattlesHere", "Game.startRoomEncounter",
-    "Game.startRandomEncounter", "Game.nextTurn", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
-    "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
+    "Game.setMajorEncounterDistances", "Game.lairBattlesHere",
+    "Game.startRandomEncounter", "Game.nextTurn",
+    "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
     "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt", "Game.locateSecretUsesLeft",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu", "Game.currentShopName",
+    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
     "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",

@@ -84,8 +84,8 @@ const std::set<std::string> kPending = {
     "DirectionToLocation", "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "Encounter",
     "EncounterAttributes", "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "HighScore",
     "HighScoreList", "ItemMaker", "ItemOrsoliteLump", "ItemQueensRing", "ItemStoneTablet",
-    "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter", "OublietteRun", "PolymorphedCharacter", "Quest", "QuestAttributes", "SeededRandom",
-    "Shop", "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription", "TownInfo",
+    "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter", "OublietteRun", "PolymorphedCharacter",
+    "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription",
     "TurnAttributes", "Unlockable", "UnlockedList", "VelmoundBranchDescription", "VelmoundRun", "WorldData",
     "WorldPopulation",
 };
