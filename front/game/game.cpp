@@ -22,6 +22,7 @@
 #include "items/item_wiring.h"
 #include "input/keymap_presets.h"
 #include "input/pad_profile.h"
+#include "magic/game_magic_wiring.h"
 #include "menus/modal_stack.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -77,6 +78,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireBattleSeams(*this);
   wireExploration(*this);
   wireSaving(*this);
+  magic::wireGameMagic(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

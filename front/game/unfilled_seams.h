@@ -28,7 +28,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
     "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
-    "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
+    "Game.doShop", "Game.secretSearch", "Game.itemPile",
     // The hand-offs of arriving and of the floor changes.
     "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
     "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
