@@ -93,6 +93,11 @@ class MagicReattach : public MagicMold {
   std::shared_ptr<actors::Part> partBeingReattached;  // the chosen slot
 
   CastResult cast(const CastAttributes& attributes) override;
+  // Its stages are the player's menus: never the AI's choice.
+  bool shouldNotBeUsed(combat::Encounter* context) override {
+    (void)context;
+    return true;
+  }
   std::shared_ptr<menus::Menu> getMenuAtStage(int32_t stage, combat::Encounter* battle) override;
   void updateStage(int32_t stage, const menus::MenuItem& selection) override;
   void finalize(const menus::MenuItem& selection) override;

@@ -45,6 +45,26 @@ ItemPtr corpseOf(const ActorPtr& target) {
 
 }  // namespace
 
+bool MagicReincarnate::shouldNotBeUsed(combat::Encounter* context) {
+  if (checkStandardSpellFailures(context)) return true;
+  auto who = caster.lock();
+  if (!context || !who) return true;
+  MagicDeps& deps = magicDeps();
+  auto here = deps.getPlayerLocationInventory.wired() ? deps.getPlayerLocationInventory() : nullptr;
+  if (!here) return true;
+  ActorList candidates;
+  for (const auto& f : context->getMyFriendsList(*who)) {
+    if (!f || !f->dead || f->reincarnated || f->isClone || f->isPhantom) continue;
+    if (f->undead != UndeadType::None && !actors::heroBones(*f)) continue;
+    // Once per corpse of theirs lying here.
+    for (const auto& item : here->items)
+      if (item && item->type == ItemType::Corpse && item->corpseOwner == f) candidates.push_back(f);
+  }
+  if (candidates.empty()) return true;
+  preferredTarget = *core::pick(candidates);
+  return false;
+}
+
 CastResult MagicReincarnate::cast(const CastAttributes& a) {
   castFromScroll = castFromScroll || a.castFromScroll;
   const auto* pointed = std::get_if<ActorPtr>(&a.target);

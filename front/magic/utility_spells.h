@@ -88,6 +88,11 @@ class MagicIdentify : public MagicMold {
   explicit MagicIdentify(const ActorPtr& who = nullptr) : MagicMold(MagicType::Nothing, who) { applySpellRow(*this, "Identify"); }
   std::shared_ptr<AbilityMold> clone() const override { return std::make_shared<MagicIdentify>(*this); }
   CastResult cast(const CastAttributes& attributes) override;
+  // Never the AI's choice.
+  bool shouldNotBeUsed(combat::Encounter* context) override {
+    (void)context;
+    return true;
+  }
 };
 
 class MagicLightning : public MagicMold {
@@ -126,6 +131,11 @@ class MagicLocateSecret : public MagicMold {
   explicit MagicLocateSecret(const ActorPtr& who = nullptr) : MagicMold(MagicType::Nothing, who) { applySpellRow(*this, "Locate Secret"); }
   std::shared_ptr<AbilityMold> clone() const override { return std::make_shared<MagicLocateSecret>(*this); }
   CastResult cast(const CastAttributes& attributes) override;
+  // Never the AI's choice.
+  bool shouldNotBeUsed(combat::Encounter* context) override {
+    (void)context;
+    return true;
+  }
 };
 
 class MagicPolymorph : public MagicMold {
@@ -177,6 +187,7 @@ class MagicReincarnate : public MagicMold {
   }
   std::shared_ptr<AbilityMold> clone() const override { return std::make_shared<MagicReincarnate>(*this); }
   CastResult cast(const CastAttributes& attributes) override;
+  bool shouldNotBeUsed(combat::Encounter* context) override;
 };
 
 class MagicSummonAnimal : public MagicMold {

@@ -34,12 +34,13 @@ void hurt(actors::Actor& a, double by) {
 
 TEST_F(BodySpellsTest, HealSharesTheAmountOverTheHealthyPartsAndSaysTheWholeShare) {
   auto healer = make(MonsterType::Human, true);
-  // A creature of two parts keeps the share whole; a human's many parts
-  // leave each less than a point.
+  // At power 1 a human's many parts each get less than a point; at power
+  // 10 each gets a whole share.
   struct Case {
     MonsterType type;
     double draw;
-  } cases[] = {{MonsterType::Human, 0.5}, {MonsterType::Goblin, 0.99}};
+    int32_t power;
+  } cases[] = {{MonsterType::Human, 0.5, 1}, {MonsterType::Goblin, 0.99, 10}};
   for (const auto& c : cases) {
     auto patient = make(c.type, true);
     hurt(*patient, 5);
@@ -47,6 +48,7 @@ TEST_F(BodySpellsTest, HealSharesTheAmountOverTheHealthyPartsAndSaysTheWholeShar
     for (const auto& p : patient->body) before.push_back(p->hp);
     healer->mp = 50;
     magic::MagicHeal heal;
+    heal.scrollLevel = c.power;
     magic::CastAttributes at;
     at.caster = healer;
     at.target = patient;
@@ -57,7 +59,7 @@ TEST_F(BodySpellsTest, HealSharesTheAmountOverTheHealthyPartsAndSaysTheWholeShar
       ASSERT_TRUE(heal.cast(at).spellCast);
     }
     EXPECT_EQ(healer->mp, 40);
-    const double amount = 3 + c.draw * 3;  // power 1: [3, 6)
+    const double amount = 3.0 * c.power + c.draw * 3;  // [3P, 3 + 3P)
     const double share = amount / static_cast<double>(healthyParts(*patient));
     double sum = 0;
     for (size_t i = 0; i < patient->body.size(); ++i) {

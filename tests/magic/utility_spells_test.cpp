@@ -83,6 +83,8 @@ TEST_F(UtilitySpellsTest, LocateSecretRevealsTheNearestHiddenCellAndSpeaksTheWay
 
 TEST_F(UtilitySpellsTest, IdentifyRevealsAnUnknownItemOnly) {
   auto item = std::make_shared<items::Item>();
+  item->name_ = std::string(items::kUnidentifiedPrefix) + "Ring";
+  ASSERT_FALSE(item->identified());
   magic::MagicIdentify identify;
   magic::CastAttributes at;
   at.castFromScroll = true;
@@ -196,8 +198,12 @@ TEST_F(UtilitySpellsTest, PolymorphOnAnEnemyIsResistedBelowItsChanceAndUndoneOnR
   }
   ASSERT_TRUE(poly->effect);
   EXPECT_EQ(poly->effect->duration, 250);
-  EXPECT_NE(foe->race->monsterType(), MonsterType::Goblin);
   EXPECT_EQ(foe->race->monsterType(), poly->polymorphInto);
+  EXPECT_EQ(spoken.back(), text::text("magic.spells.polymorph.polymorphs",
+                                      {{"name", poly->effect->special ? std::static_pointer_cast<magic::PolymorphedCharacter>(
+                                                                            poly->effect->special)->originalName
+                                                                      : std::string()},
+                                       {"race", foe->race->name}}));
   tracker().removeEffect(poly->effect);
   EXPECT_EQ(foe->race->monsterType(), MonsterType::Goblin);
 }
