@@ -83,7 +83,9 @@ TEST_F(AbilityFactoryTest, SummonAnimalWeakensTheAnimalByPower) {
     core::withSeed(3, [&] { ASSERT_TRUE(summon.cast(at).spellCast); });
     ASSERT_TRUE(wolf);
     EXPECT_NEAR(wolf->maxHP, maxHP * c.hpShare, 1e-9);
-    if (!wolf->bodyWeapons.empty()) EXPECT_NEAR(wolf->bodyWeapons.front()->baseDamage(), bite * c.biteShare, 1e-9);
+    if (!wolf->bodyWeapons.empty()) {
+      EXPECT_NEAR(wolf->bodyWeapons.front()->baseDamage(), bite * c.biteShare, 1e-9);
+    }
     EXPECT_EQ(mage->mp, 75);
     EXPECT_TRUE(wolf->isPhantom);
     EXPECT_EQ(wolf->summonedBy.lock(), mage);

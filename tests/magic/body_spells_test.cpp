@@ -8,9 +8,11 @@
 #include "actors/actor.h"
 #include "combat/combat_fixture.h"
 #include "combat/combatant.h"
+#include "items/inventory.h"
 #include "items/item.h"
 #include "items/piece.h"
 #include "magic/body_spells.h"
+#include "magic/magic_deps.h"
 #include "magic/spell_tracker.h"
 #include "support/fixed_draws.h"
 #include "text/text.h"
@@ -240,10 +242,65 @@ TEST_F(BodySpellsTest, AGraftTakesTheSourceNameAfterItsRaceAndTheSlotsPlace) {
   EXPECT_EQ(copy->name, "Goblin Left Arm");
   EXPECT_EQ(std::count(human->body.begin(), human->body.end(), copy), 1);
   EXPECT_EQ(std::count(human->body.begin(), human->body.end(), slot), 0);
-  if (hand) EXPECT_EQ(hand->parent.lock(), copy);
+  if (hand) {
+    EXPECT_EQ(hand->parent.lock(), copy);
+  }
   // Its own species and a name that already begins so add nothing.
   EXPECT_EQ(magic::MagicReattach::graft(human, copy, *copy, MonsterType::Goblin)->name, "Goblin Left Arm");
   EXPECT_EQ(magic::MagicReattach::graft(goblin, source, *slot, MonsterType::Goblin)->name, "Left Arm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BodySpellsTest, ReattachGraftsAGoblinArmAtItsShareOfHitPointsAndPaysOnlyThen) {
+  auto healer = make(MonsterType::Human, true);
+  auto human = make(MonsterType::Human, true);
+  auto goblin = make(MonsterType::Goblin, false);
+  healer->mp = 50;
+  auto slot = part(*human, "Left Arm");
+  slot->severed = slot->useless = true;
+  slot->hp = 0;
+  auto arm = std::make_shared<items::Item>();
+  arm->type = ItemType::SpecialLimb;
+  arm->sourcePart = part(*goblin, "Left Arm");
+  auto piece = std::make_shared<items::Piece>();
+  piece->culture = MonsterType::Goblin;
+  arm->body.push_back(piece);
+  auto ground = std::make_shared<items::Inventory>();
+  ground->add(arm);
+  magic::magicDeps().getPlayerLocationInventory.set([ground] { return ground; });
+
+  magic::MagicReattach reattach;
+  magic::CastAttributes at;
+  at.caster = healer;
+  at.target = human;
+  ASSERT_TRUE(reattach.cast(at).spellCast);
+  EXPECT_EQ(healer->mp, 50);  // nothing paid before the stages end
+  auto slots = reattach.getMenuAtStage(1, nullptr);
+  ASSERT_EQ(slots->items.size(), 1u);
+  reattach.updateStage(1, slots->items.front());
+  auto choices = reattach.getMenuAtStage(2, nullptr);
+  ASSERT_EQ(choices->items.size(), 1u);
+
+  // The item gone between the stages: nothing to attach, nothing paid.
+  ground->items.clear();
+  spoken.clear();
+  reattach.finalize(choices->items.front());
+  EXPECT_EQ(spoken.back(), text::text("magic.spells.reattach.nothingToAttach"));
+  EXPECT_EQ(healer->mp, 50);
+
+  ground->add(arm);
+  reattach.finalize(choices->items.front());
+  EXPECT_EQ(healer->mp, 40);
+  std::shared_ptr<actors::Part> grafted;
+  for (const auto& p : human->body)
+    if (p->name == "Goblin Left Arm") grafted = p;
+  ASSERT_TRUE(grafted);
+  EXPECT_FALSE(grafted->severed);
+  EXPECT_NEAR(grafted->hp, grafted->maxHP * 0.05, 1e-9);
+  EXPECT_TRUE(ground->items.empty());
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ TEST_F(SpellGatesTest, NoSpellIsOfferedToACasterWithoutPointsOrSilenced) {
     auto e = battle({hero}, {mage});
     spell->setCaster(mage);
     mage->mp = 0;
-    if (spell->mpCost > 0) EXPECT_TRUE(spell->shouldNotBeUsed(e.get()));
+    if (spell->mpCost > 0) {
+      EXPECT_TRUE(spell->shouldNotBeUsed(e.get()));
+    }
     mage->mp = 1000;
     tracker().activeSpells().set(effectOf(SpellEffectType::Silence, 0, 100, {mage}), nullptr);
     EXPECT_TRUE(spell->shouldNotBeUsed(e.get()));

@@ -243,3 +243,51 @@ TEST_F(UtilitySpellsTest, ReincarnateRefusesInOrderSpendingNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UtilitySpellsTest, SummonBonesPutsTheSkeletonOnItsCastersSide) {
+  struct Case {
+    const char* what;
+    bool heroCasts;
+    int standsWith;  // 0 neither, 1 the heroes, 2 the foes
+    bool endsWithHeroes;
+  } cases[] = {{"a foe's bones raised by a hero", true, 2, true},
+               {"a hero's bones raised by a foe", false, 1, false},
+               {"bones from outside the battle", true, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hero = make(MonsterType::Human, true);
+    auto foe = make(MonsterType::Human, false);
+    auto fallen = make(MonsterType::Goblin, !c.heroCasts);
+    fallen->dead = true;
+    auto e = battle({hero}, {foe});
+    if (c.standsWith == 1) e->addCombatant(magic::magicDeps().newCombatant(fallen, 0, fallen->name()), true, false);
+    if (c.standsWith == 2) e->addCombatant(magic::magicDeps().newCombatant(fallen, 0, fallen->name()), false, false);
+    auto caster = c.heroCasts ? hero : foe;
+    caster->mp = 100;
+    auto corpse = std::make_shared<items::Item>();
+    corpse->type = ItemType::Corpse;
+    corpse->corpseOwner = fallen;
+    auto ground = std::make_shared<items::Inventory>();
+    ground->add(corpse);
+    magic::magicDeps().getPlayerLocationInventory.set([ground] { return ground; });
+    magic::magicDeps().corpseCreature.set([](const magic::ItemPtr& item) { return item->corpseOwner; });
+    magic::MagicSummonSkeleton raise;
+    magic::CastAttributes at;
+    at.caster = caster;
+    at.target = corpse;
+    at.encounter = e.get();
+    at.spellTracker = &tracker();
+    auto r = raise.cast(at);
+    ASSERT_TRUE(r.spellCast) << r.failReason;
+    EXPECT_EQ(fallen->undead, UndeadType::Skeleton);
+    EXPECT_EQ(fallen->summonedBy.lock(), caster);
+    EXPECT_EQ(std::count(e->heroes.begin(), e->heroes.end(), fallen), c.endsWithHeroes ? 1 : 0);
+    EXPECT_EQ(std::count(e->foes.begin(), e->foes.end(), fallen), c.endsWithHeroes ? 0 : 1);
+    EXPECT_TRUE(ground->items.empty());
+    EXPECT_EQ(magic::undeadSummons(*caster).size(), 1u);
+  }
+}
+
+}  // namespace
