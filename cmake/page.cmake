@@ -63,6 +63,10 @@ av_node_program(afflictions_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/affli
 # The afflictions speak: under node the page's speech gets an empty window.
 target_link_options(afflictions_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET afflictions_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+av_node_program(spells_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/spells_sequence.cpp)
+# The casts speak: under node the page's speech gets an empty window.
+target_link_options(spells_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+set_property(TARGET spells_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
 av_node_program(walk_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/walk_sequence.cpp)
 

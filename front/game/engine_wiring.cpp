@@ -9,6 +9,7 @@
 #include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
+#include "magic/ability_factory.h"
 #include "magic/magic_wiring.h"
 #include "magic/spell_wiring.h"
 
@@ -53,6 +54,8 @@ void engineWiring() {
   // creatures and items carry.
   magic::wireMagicDeps();
   magic::wireConditionMakers();
+  // Jobs and species get their abilities by id through the saved classes.
+  magic::wireAbilityFactory();
   // The spells: the random scroll's choice, the Harm of potions, scrolls read.
   magic::wireSpells();
   // The battle's entries that the actors, items and magic answer.

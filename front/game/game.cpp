@@ -28,6 +28,7 @@
 #include "items/item_wiring.h"
 #include "input/keymap_presets.h"
 #include "input/pad_profile.h"
+#include "magic/game_magic_wiring.h"
 #include "menus/modal_stack.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -86,6 +87,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireSound(*this);
   wireMenuController(*this);
   wireWorld(*this);
+  magic::wireGameMagic(*this);
 
   createPlayer();
   characterInCreation = actors::defaultHuman();

@@ -190,6 +190,8 @@ void forEachSavedClass(Visit& visit) {
   // The magic core's records.
   visit.template add<magic::CastAttributes>();
   visit.template add<magic::SpellEffect>();
+  visit.template add<magic::DirectionToLocation>();
+  visit.template add<magic::PolymorphedCharacter, magic::SpellSpecial>();
   visit.template add<magic::SpellTracker>();
   // Floors.
   visit.template add<dungeon::Cell>();

@@ -8,6 +8,7 @@
 #include "items/inventory.h"
 #include "items/item_deps.h"
 #include "items/magic_items.h"
+#include "items/party_items.h"
 #include "items/material_registry.h"
 #include "magic/condition_mold.h"
 #include "magic/magic_deps.h"
@@ -80,6 +81,19 @@ void wireItemAnswers() {
   deps.makeStatue.set(makeStatue);
   // The ground at the party's cell is the floors' answer to the items.
   deps.getPlayerLocationInventory.set([] { return items::itemDeps().getPlayerLocationInventory(); });
+  deps.playerInventory.set([](const std::shared_ptr<actors::Player>& p) -> std::shared_ptr<items::Inventory> {
+    return p ? items::packOf(*p) : nullptr;
+  });
+  deps.playerItemRemove.set([](const std::shared_ptr<actors::Player>& p, const ItemPtr& item) {
+    if (!item) return;
+    if (p)
+      items::playerItemRemoveFrom(*p, *item);
+    else
+      items::playerItemRemove(*item);
+  });
+  deps.playerItemAdd.set([](const std::shared_ptr<actors::Player>& p, const ItemPtr& item) {
+    if (p && item) items::playerItemAdd(*p, item, items::QuiverSpeech::Upgrades);
+  });
   deps.corpseCreature.set([](const ItemPtr& corpse) { return actors::corpseCreature(corpse); });
 }
 

@@ -4,8 +4,10 @@
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
 #include "actors/shape_changer.h"
+#include "dungeon/floors.h"
 #include "dungeon/path_finder.h"
 #include "items/item_deps.h"
+#include "magic/change_race.h"
 #include "magic/lycanthropy.h"
 #include "magic/magic_deps.h"
 #include "magic/petrify.h"
@@ -20,9 +22,13 @@ void wireMagicDeps() {
   deps.allMonsterTypes.set([] { return actors::allMonsterTypes(); });
   deps.newActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newActor(t, hero); });
   deps.newBareActor.set([](const actors::MonsterTemplate& t, bool hero) { return actors::newBareActor(t, hero); });
+  deps.getDungeon.set([](int32_t index) { return dungeon::dungeonFloor(index); });
   deps.findPath.set([](const std::shared_ptr<dungeon::Dungeon>& floor, const dungeon::Point& from,
                         const dungeon::Point& to) {
     return floor ? dungeon::pathFromStart(*floor, from, to) : std::vector<dungeon::Point>{};
+  });
+  deps.changeRace.set([](const ActorPtr& actor, MonsterType type, const RaceBonuses& bonuses) {
+    changeRace(actor, type, bonuses);
   });
   deps.shapeChanger.set([](const ActorPtr& actor, MonsterType type, double damageScale, double attributesScale,
                            const actors::ShapeChangeOptions& options) {

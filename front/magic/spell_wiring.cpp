@@ -1,11 +1,14 @@
 #include "magic/spell_wiring.h"
 
+#include "dungeon/dungeon_deps.h"
 #include "items/consumable_deps.h"
 #include "items/item.h"
 #include "items/item_deps.h"
+#include "items/scroll.h"
 #include "magic/all_magic.h"
 #include "magic/damage_spell.h"
 #include "magic/spell_tracker.h"
+#include "magic/utility_spells.h"
 
 namespace magic {
 
@@ -29,6 +32,15 @@ void wireSpells() {
   });
   items::itemDeps().newMagicHarm.set(
       [](const ActorPtr& caster) -> std::shared_ptr<AbilityMold> { return std::make_shared<MagicHarm>(caster); });
+  // The floors' starter cache holds identify scrolls of the first level.
+  dungeon::dungeonDeps().newIdentifyScroll.set([]() -> std::shared_ptr<items::Item> {
+    auto spell = std::make_shared<MagicIdentify>();
+    spell->scrollLevel = 1;
+    spell->castFromScroll = true;
+    auto scroll = std::make_shared<items::ItemScroll>();
+    scroll->setSpell(spell);
+    return scroll;
+  });
   items::ConsumableDeps& d = items::consumableDeps();
   d.scrollLevel.set([](const AbilityMold& a) { return spellOf(a) ? spellOf(a)->scrollLevel : 1; });
   d.setScrollLevel.set([](AbilityMold& a, int32_t level) {
