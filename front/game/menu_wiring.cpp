@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "dungeon/quest.h"
 #include "game/game.h"
+#include "game/world_wiring.h"
 #include "menus/character_menus.h"
 #include "menus/magic_outside_battle.h"
 #include "menus/menu_controller.h"
@@ -11,7 +13,16 @@
 namespace game {
 
 void wireMenuController(Game& g) {
-  g.buildMenuController.fill([&g] { g.menus = std::make_shared<menus::MenuController>(g); });
+  g.buildMenuController.fill([&g] {
+    g.menus = std::make_shared<menus::MenuController>(g);
+    // The quests menu lists the party's quest records as they stand.
+    g.menus->partyQuests = [&g] {
+      std::vector<menus::QuestRow> rows;
+      for (const auto& quest : partyQuests(g))
+        if (quest) rows.push_back({quest->name, quest->description, quest->floor, quest->completed});
+      return rows;
+    };
+  });
   // Each seam reads the controller when called: a test or a later module
   // may build it anew.
   auto with = [&g](auto act) {
