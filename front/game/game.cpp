@@ -14,6 +14,10 @@
 #include "game/game_battle.h"
 #include "game/exploration.h"
 #include "game/game_saving.h"
+#include "game/game_runs.h"
+#include "dungeon/world_data.h"
+#include "dungeon/world_scores.h"
+#include "dungeon/world_unlocks.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/game_travel.h"
@@ -77,7 +81,12 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireBattleSeams(*this);
   wireExploration(*this);
   wireSaving(*this);
+  wireRuns(*this);
 
+  unlockedList = dungeon::UnlockedList::fromStore();
+  engineState().unlockedList = unlockedList;
+  highScoreList = dungeon::HighScoreList::fromStore();
+  worldData = std::make_shared<dungeon::WorldData>();
   createPlayer();
   characterInCreation = actors::defaultHuman();
   edition = options.edition.value_or(std::string(saves::EDITION));

@@ -39,6 +39,11 @@ class Player;
 namespace combat {
 class Encounter;
 }
+namespace dungeon {
+class HighScoreList;
+class UnlockedList;
+class WorldData;
+}
 
 namespace game {
 
@@ -125,6 +130,11 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   std::shared_ptr<actors::Actor> characterInCreation;
   // The shared battle: the actor module asks for it through its table.
   std::shared_ptr<combat::Encounter> encounter;
+  // The records that outlive runs: what was won, the best scores, and the
+  // campaign's world.
+  std::shared_ptr<dungeon::UnlockedList> unlockedList;
+  std::shared_ptr<dungeon::HighScoreList> highScoreList;
+  std::shared_ptr<dungeon::WorldData> worldData;
   // Paths over the current floor's walk map, which exploring sets.
   dungeon::PathFinder pathFinder;
 

@@ -24,8 +24,6 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The battle.
     "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
     "Game.battleEquip", "Game.throwAction", "Game.techniques",
-    // Runs, saving and loading.
-    "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
     "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
     "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",

@@ -82,12 +82,11 @@ const std::set<std::string> kPending = {
     "AbilityVolatileFlask", "AbilityWhirlwind", "AttackAttributes", "BranchEncounter", "CastResult",
     "ChimeraRecipe", "CombatEngine", "CombatQueue", "ConditionEventArgs", "Craftsman", "Credits",
     "DirectionToLocation", "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "Encounter",
-    "EncounterAttributes", "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "HighScore",
-    "HighScoreList", "ItemMaker", "ItemOrsoliteLump", "ItemQueensRing", "ItemStoneTablet",
+    "EncounterAttributes", "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes",
+    "ItemMaker", "ItemOrsoliteLump", "ItemQueensRing", "ItemStoneTablet",
     "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter", "OublietteRun", "PolymorphedCharacter", "Quest", "QuestAttributes", "SeededRandom",
     "Shop", "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription", "TownInfo",
-    "TurnAttributes", "Unlockable", "UnlockedList", "VelmoundBranchDescription", "VelmoundRun", "WorldData",
-    "WorldPopulation",
+    "TurnAttributes", "VelmoundBranchDescription", "VelmoundRun",
 };
 
 // Registered classes beyond those names, each with why a save holds it.
