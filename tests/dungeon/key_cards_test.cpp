@@ -2,6 +2,7 @@
 // unlock list, and what the Orsolite card allows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/calendar.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/world_data.h"
 #include "dungeon/world_scores.h"

@@ -3,6 +3,7 @@
 // suspend-only runs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "actors/player.h"
 #include "core/random.h"
 #include "dungeon/floors.h"
+#include "dungeon/world_data.h"
 #include "dungeon/standard_floors.h"
 #include "game/game_loading.h"
 #include "game/game_runs.h"

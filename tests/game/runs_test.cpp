@@ -10,6 +10,7 @@
 #include "actors/graves.h"
 #include "actors/job.h"
 #include "actors/player.h"
+#include "combat/ai.h"
 #include "core/random.h"
 #include "dungeon/floors.h"
 #include "dungeon/world_scores.h"
