@@ -28,11 +28,10 @@ TEST_F(KeyCardsTest, TheHashIsThePublishedOne) {
 TEST_F(KeyCardsTest, CodesCarryTheCardsAndRefuseAnythingElse) {
   const std::string none = dungeon::encodeCardsCode({});
   const std::string all = dungeon::encodeCardsCode({1, 2, 3, 4, 5, 6, 7, 107});
-  EXPECT_EQ(none.substr(0, 8), "CARDS-0-");
-  EXPECT_EQ(all.substr(0, 9), "CARDS-73-");
   // Pinned, so that another salt (which would strand every code given out)
   // fails here.
-  EXPECT_EQ(none, "CARDS-0-" + none.substr(8));
+  EXPECT_EQ(none, "CARDS-0-H3G0");
+  EXPECT_EQ(all, "CARDS-73-S6IA");
   EXPECT_EQ(dungeon::decodeCardsCode(none), Ids{});
   EXPECT_EQ(dungeon::decodeCardsCode(all), (Ids{1, 2, 3, 4, 5, 6, 7, 107}));
   // Ids in table order, whatever order they were given in.
