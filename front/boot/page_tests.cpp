@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "actors/actor.h"
+#include "actors/player.h"
 #include "boot/boot.h"
+#include "dungeon/floors.h"
+#include "game/seeded_run.h"
 #include "page/clock.h"
 #include "menus/menu.h"
 #include "page/testing.h"
@@ -48,6 +52,17 @@ void exposeGameToPageTests() {
     auto menu = std::make_shared<menus::Menu>(rowsOf(names), MenuType::Inventory);
     menu->active = true;
     g->setActiveMenu(menu);
+  });
+
+  // A campaign run from the seed given, in play: what it made is shown as
+  // "seededRunFloors", "seededRunHeroes" and "seededRunFloor".
+  page::setTestingAction("seededRun", [](const std::string& seed) {
+    std::shared_ptr<game::Game> g = bootPage().currentGame;
+    if (!g) return;
+    game::startSeededRun(*g, std::atof(seed.c_str()));
+    page::setTestingValue("seededRunFloors", static_cast<double>(dungeon::gDungeon().size()));
+    page::setTestingValue("seededRunHeroes", static_cast<double>(g->player->hero.size()));
+    page::setTestingValue("seededRunFloor", g->player->floor());
   });
 
   page::setTestingAction("timeIdleSteps", [](const std::string& count) {

@@ -6,6 +6,7 @@
 #include "dungeon/dungeon_wiring.h"
 #include "dungeon/themed_rooms.h"
 #include "game/save_classes.h"
+#include "game/world_serializer.h"
 #include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
@@ -43,6 +44,7 @@ void engineWiring() {
   page().wired = true;
   // No save is read or written before every class a save may name is known.
   registerSaveClasses();
+  installWorldSerializer();
   // The entries the actor module answers itself: species templates, today.
   actors::wireActorDeps();
   // And those the item module answers itself: the player, species, the

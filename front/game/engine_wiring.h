@@ -11,13 +11,18 @@
 namespace menus {
 class Menu;
 }
+namespace dungeon {
+class UnlockedList;
+}
 
 namespace game {
 
 // The live state the game publishes for the modules that read it: so far
-// the active menu, which the actor and item modules ask for.
+// the active menu, which the actor and item modules ask for, and the
+// unlock list the game read.
 struct EngineState {
   std::shared_ptr<menus::Menu> activeMenu;
+  std::shared_ptr<dungeon::UnlockedList> unlockedList;
 };
 EngineState& engineState();
 

@@ -19,6 +19,10 @@
 #include "game/game_media.h"
 #include "game/game_saving.h"
 #include "game/game_sound.h"
+#include "game/game_runs.h"
+#include "dungeon/world_data.h"
+#include "dungeon/world_scores.h"
+#include "dungeon/world_unlocks.h"
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/menu_wiring.h"
@@ -88,7 +92,12 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireMenuController(*this);
   wireWorld(*this);
   magic::wireGameMagic(*this);
+  wireRuns(*this);
 
+  unlockedList = dungeon::UnlockedList::fromStore();
+  engineState().unlockedList = unlockedList;
+  highScoreList = dungeon::HighScoreList::fromStore();
+  worldData = std::make_shared<dungeon::WorldData>();
   createPlayer();
   characterInCreation = actors::defaultHuman();
   edition = options.edition.value_or(std::string(saves::EDITION));

@@ -44,6 +44,12 @@ class Ambience;
 class Soundscape;
 }  // namespace audio
 
+namespace dungeon {
+class HighScoreList;
+class UnlockedList;
+class WorldData;
+}  // namespace dungeon
+
 namespace menus {
 class MenuController;
 }
@@ -135,6 +141,11 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   std::shared_ptr<actors::Actor> characterInCreation;
   // The shared battle: the actor module asks for it through its table.
   std::shared_ptr<combat::Encounter> encounter;
+  // The records that outlive runs: what was won, the best scores, and the
+  // campaign's world.
+  std::shared_ptr<dungeon::UnlockedList> unlockedList;
+  std::shared_ptr<dungeon::HighScoreList> highScoreList;
+  std::shared_ptr<dungeon::WorldData> worldData;
   // Paths over the current floor's walk map, which exploring sets.
   dungeon::PathFinder pathFinder;
 

@@ -14,9 +14,7 @@
 #include "saves/store_keys.h"
 
 namespace game {
-namespace {
 
-// A minus at most, then digits only; the value itself, or nothing.
 std::optional<int64_t> wholeNumber(const std::string& text) {
   int64_t value = 0;
   const char* end = text.data() + text.size();
@@ -24,6 +22,8 @@ std::optional<int64_t> wholeNumber(const std::string& text) {
   if (text.empty() || error != std::errc() || at != end) return std::nullopt;
   return value;
 }
+
+namespace {
 
 std::string manualSaveKey(Game& g) { return saves::saveSlotsFor(g.player->mode).save; }
 

@@ -2,6 +2,8 @@
 // Writing a run: the manual save, the autosave, the save made when the page
 // is put away, and the guard keys that let a suspend-only run be loaded
 // only once. wireSaving fills the game's seams with them.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/enums.h"
@@ -17,6 +19,8 @@ struct GuardKeys {
   const char* loadCount;
 };
 GuardKeys guardKeysFor(GameMode mode);
+// A stored count read as a whole number: a minus at most, then digits.
+std::optional<int64_t> wholeNumber(const std::string& text);
 
 // A run is going, not ended, no load or battle is under way, the game has
 // not exited, and some hero lives.

@@ -6,6 +6,7 @@
 #include "actors/actor.h"
 #include "dungeon/floors.h"
 #include "game/bones.h"
+#include "game/constants.h"
 #include "items/blanks.h"
 #include "page/wall_clock.h"
 #include "saves/save_envelope.h"
@@ -97,6 +98,12 @@ SaveDocument& SaveDocument::loadFile(const SaveEnvironment& environment, const s
       return *this;
     }
     if (!read.run.player) throw std::runtime_error("The save holds no party.");
+    // A party saved before the current save version is refused before
+    // anything of it is taken.
+    if (read.run.player->saveVersion < SAVE_VERSION) {
+      outdated = true;
+      return *this;
+    }
     // Whether the run allows only suspend saves is the party's own, not
     // what the summary beside it says.
     const bool suspendOnly = read.run.player->suspendOnlySaves();

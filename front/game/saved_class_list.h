@@ -37,6 +37,9 @@
 #include "dungeon/seeded_random.h"
 #include "dungeon/shop.h"
 #include "dungeon/walk_map.h"
+#include "dungeon/world_data.h"
+#include "dungeon/world_scores.h"
+#include "dungeon/world_unlocks.h"
 #include "game/bones.h"
 #include "items/argument_records.h"
 #include "items/body_weapon.h"
@@ -198,6 +201,8 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<dungeon::Dungeon>();
   visit.template add<dungeon::DungeonCache>();
   visit.template add<dungeon::DungeonSpot>();
+  visit.template add<dungeon::HighScore>();
+  visit.template add<dungeon::HighScoreList>();
   visit.template add<dungeon::Node>();
   visit.template add<dungeon::PathFinder>();
   visit.template add<dungeon::Quest>();
@@ -206,7 +211,11 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<dungeon::SeededRandom>();
   visit.template add<dungeon::Shop>();
   visit.template add<dungeon::TownInfo>();
+  visit.template add<dungeon::Unlockable>();
+  visit.template add<dungeon::UnlockedList>();
   visit.template add<dungeon::WalkMap>();
+  visit.template add<dungeon::WorldData>();
+  visit.template add<dungeon::WorldPopulation>();
   // Battles.
   visit.template add<combat::AI>();
   visit.template add<combat::Action>();

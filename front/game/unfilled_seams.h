@@ -23,8 +23,6 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The battle.
     "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
     "Game.battleEquip", "Game.throwAction", "Game.techniques",
-    // Runs, saving and loading.
-    "Game.endGame", "Game.loadGraves",
     // Exploring the floors.
     "Game.doShop",
     // The hand-offs of arriving and of the floor changes.

@@ -81,13 +81,11 @@ const std::set<std::string> kPending = {
     "AbilityShapeChangePassive", "AbilitySmite", "AbilitySneakAttack", "AbilityTakeDown", "AbilityTrueShot",
     "AbilityVolatileFlask", "AbilityWhirlwind", "AttackAttributes", "BranchEncounter", "CastResult",
     "ChimeraRecipe", "CombatEngine", "CombatQueue", "ConditionEventArgs", "Craftsman", "Credits",
-    "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "Encounter",
-    "EncounterAttributes", "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "HighScore",
-    "HighScoreList", "ItemMaker", "ItemOrsoliteLump", "ItemQueensRing", "ItemStoneTablet",
-    "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter", "OublietteRun",
-    "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription",
-    "TurnAttributes", "Unlockable", "UnlockedList", "VelmoundBranchDescription", "VelmoundRun", "WorldData",
-    "WorldPopulation",
+    "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "Encounter", "EncounterAttributes",
+    "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "ItemMaker", "ItemOrsoliteLump",
+    "ItemQueensRing", "ItemStoneTablet", "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter",
+    "OublietteRun", "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription",
+    "TurnAttributes", "VelmoundBranchDescription", "VelmoundRun",
 };
 
 // Registered classes beyond those names, each with why a save holds it.

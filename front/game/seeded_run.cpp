@@ -1,0 +1,26 @@
+#include "game/seeded_run.h"
+
+#include "actors/actor.h"
+#include "actors/monster_template.h"
+#include "actors/player.h"
+#include "core/random.h"
+#include "game/game.h"
+#include "game/game_runs.h"
+
+namespace game {
+
+void startSeededRun(Game& g, double seed) {
+  core::withSeed(seed, [&] {
+    g.createPlayer();
+    auto tmpl = actors::monsterTemplate(MonsterType::Human);
+    if (!tmpl) return;
+    g.player->hero = {actors::newActor(*tmpl, true)};
+    g.player->hero.front()->controlledBy = g.player;
+    g.player->hero.front()->inUse = true;
+    startNewGame(g);
+  });
+  g.gameActive = true;
+  g.activeMenu()->active = false;
+}
+
+}  // namespace game
