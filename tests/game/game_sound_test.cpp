@@ -7,6 +7,7 @@
 #include "audio/music_player.h"
 #include "audio/soundscape.h"
 #include "game/game_media.h"
+#include "game/exploration.h"
 #include "game/game_sound.h"
 #include "page/sim/media.h"
 #include "game_fixture.h"
