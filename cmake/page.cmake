@@ -64,6 +64,7 @@ av_node_program(afflictions_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/affli
 target_link_options(afflictions_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET afflictions_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
+av_node_program(tarot_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/tarot_sequence.cpp)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into
