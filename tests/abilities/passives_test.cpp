@@ -91,8 +91,8 @@ TEST_F(Passives, CriticalHitAndSneakAttackRaiseTheBlowsMultiplier) {
   for (const auto& s : sneaks) {
     tracker().reinitialize();
     if (s.hidden) {
-      magic::ConditionHidden maker;
-      tracker().trackCondition(maker.apply(thief));
+      magic::ConditionHidden hider;
+      tracker().trackCondition(hider.apply(thief));
     }
     foe->stance = s.stance;
     e->damageMultiplier = 1;

@@ -89,8 +89,8 @@ TEST_F(Songs, MendingSongPassesByTheUndeadAndTheMendingAndIsRefusedWithNoOneLeft
   auto bones = make(MonsterType::Human, true), mending = make(MonsterType::Human, true);
   bard->abilityPoints = 2;
   bones->undead = UndeadType::Skeleton;
-  magic::ConditionRegeneration maker;
-  tracker().trackCondition(maker.apply(mending));
+  magic::ConditionRegeneration regen;
+  tracker().trackCondition(regen.apply(mending));
   auto e = turn({bard, bones, mending}, {make(MonsterType::Goblin, false)}, bard);
   SameDraws d(0);
   abilities::AbilityBardRegen song;

@@ -8,6 +8,7 @@
 #include "abilities/support_techniques.h"
 #include "abilities/technique_fixture.h"
 #include "actors/player.h"
+#include "dungeon/dungeon.h"
 #include "combat/battle_conditions.h"
 #include "magic/seams.h"
 #include "game/save_classes.h"

@@ -8,6 +8,7 @@
 #include "combat/battle_conditions.h"
 #include "magic/seams.h"
 #include "support/fixed_draws.h"
+#include "text/text.h"
 
 namespace {
 
