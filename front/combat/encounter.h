@@ -92,6 +92,7 @@ class Encounter {
   void setDamageMultiplierValue(double v) { damageMultiplier = v; }
   double heroDefaultDamageMultiplier = 1;
   double foeDefaultDamageMultiplier = 1;
+  bool multipliersChanged = false;  // a reading of fortune set the two defaults this battle
   bool takenAction = false;
   bool actionTaken() const { return takenAction; }
   void setActionTaken(bool v) { takenAction = v; }

@@ -5,6 +5,14 @@
 // Each names the bases it may be held through. The game registers them all
 // at start (save_classes.cpp); nothing registers itself while the program
 // starts, since the linker leaves out what nothing refers to.
+#include "abilities/attack_techniques.h"
+#include "abilities/grappling.h"
+#include "abilities/locate_secret.h"
+#include "abilities/monk.h"
+#include "abilities/passives.h"
+#include "abilities/songs.h"
+#include "abilities/support_techniques.h"
+#include "abilities/tarot.h"
 #include "actors/actor.h"
 #include "actors/death_condition.h"
 #include "actors/event_sound.h"
@@ -170,6 +178,34 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<magic::MagicWeb, magic::MagicMold, AbilityMold>();
   // Abilities.
   visit.template add<AbilityMold>();
+  visit.template add<abilities::AbilityBardCharm, AbilityMold>();
+  visit.template add<abilities::AbilityBardRegen, AbilityMold>();
+  visit.template add<abilities::AbilityBardSleep, AbilityMold>();
+  visit.template add<abilities::AbilityBash, AbilityMold>();
+  visit.template add<abilities::AbilityBattleSong, AbilityMold>();
+  visit.template add<abilities::AbilityBonusAttack, AbilityMold>();
+  visit.template add<abilities::AbilityBreakLimb, AbilityMold>();
+  visit.template add<abilities::AbilityBreatheFire, AbilityMold>();
+  visit.template add<abilities::AbilityCriticalHit, AbilityMold>();
+  visit.template add<abilities::AbilityDrawCard, AbilityMold>();
+  visit.template add<abilities::AbilityDoubleAttack, AbilityMold>();
+  visit.template add<abilities::AbilityGrapple, AbilityMold>();
+  visit.template add<abilities::AbilityGrappleDisarm, AbilityMold>();
+  visit.template add<abilities::AbilityHeadButt, AbilityMold>();
+  visit.template add<abilities::AbilityHide, AbilityMold>();
+  visit.template add<abilities::AbilityLeap, AbilityMold>();
+  visit.template add<abilities::AbilityLocateSecret, AbilityMold>();
+  visit.template add<abilities::AbilityMonkFocus, AbilityMold>();
+  visit.template add<abilities::AbilityMultiShot, AbilityMold>();
+  visit.template add<abilities::AbilityProtect, AbilityMold>();
+  visit.template add<abilities::AbilityRage, AbilityMold>();
+  visit.template add<abilities::AbilityReadFortune, AbilityMold>();
+  visit.template add<abilities::AbilitySenseSecret, AbilityMold>();
+  visit.template add<abilities::AbilitySmite, AbilityMold>();
+  visit.template add<abilities::AbilitySneakAttack, AbilityMold>();
+  visit.template add<abilities::AbilityTakeDown, AbilityMold>();
+  visit.template add<abilities::AbilityTrueShot, AbilityMold>();
+  visit.template add<abilities::AbilityWhirlwind, AbilityMold>();
   // Conditions.
   visit.template add<magic::ConditionBerzerk, ConditionMold, AbilityMold>();
   visit.template add<magic::ConditionCombine, ConditionMold, AbilityMold>();
