@@ -64,6 +64,9 @@ av_node_program(afflictions_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/affli
 target_link_options(afflictions_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET afflictions_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
+av_node_program(battle_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/battle_sequence.cpp)
+target_link_options(battle_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+set_property(TARGET battle_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 
 # Sounds, music and pictures that the native build's sound maker renders
 # into build/assets/page (./test and ./run build native first), copied into

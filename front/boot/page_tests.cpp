@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot/battle_page_tests.h"
 #include "boot/boot.h"
 #include "page/clock.h"
 #include "menus/menu.h"
@@ -58,6 +59,7 @@ void exposeGameToPageTests() {
     for (int i = 0; i < n; ++i) g->update(1000.0 / 60.0);
     page::setTestingValue("idleStepMs", (page::now() - start) / n);
   });
+  exposeBattleToPageTests();
 }
 
 }  // namespace boot

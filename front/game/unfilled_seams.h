@@ -30,7 +30,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.ambientSounds", "Game.featureMenu", "Game.townPortal", "Game.shopHere", "Game.shopName",
     "Game.doShop", "Game.secretKnown", "Game.directionsToSecret", "Game.secretSearch", "Game.itemPile",
     // The hand-offs of arriving and of the floor changes.
-    "Game.setMajorEncounterDistances", "Game.startLairBattles", "Game.startRoomEncounter",
+    "Game.startLairBattles", "Game.startRoomEncounter",
     "Game.startRandomEncounter", "Game.nextTurn", "Game.drawnRoom", "Game.stepOnSpot", "Game.spotWords",
     "Game.pushSecretDoor", "Game.featureDescription", "Game.featureOffersActions", "Game.firstVisitToFeature",
     "Game.shopKeeperRace", "Game.shopGold", "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
