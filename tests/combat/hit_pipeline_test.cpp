@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "actors/event_sound.h"
 #include "actors/part.h"
 #include "actors/skill.h"
+#include "combat/battle_sound_queue.h"
+#include "combat/combat_deps.h"
 #include "combat/combat_engine.h"
 #include "combat/combat_fixture.h"
 #include "items/item.h"
+#include "items/material_registry.h"
 #include "support/fixed_draws.h"
 #include "text/text.h"
 
@@ -119,6 +123,44 @@ TEST_F(HitPipelineTest, DodgeAddsToTheRollAndIsSpokenOnlyWhenItTurnedAHitIntoAMi
   // 90 + 18 = 108: it missed anyway.
   EXPECT_EQ(strike(90, false, false).result, HitResult::Miss);
   EXPECT_EQ(std::count(spoken.begin(), spoken.end(), line), 0);
+}
+
+TEST_F(HitPipelineTest, AnAbsorbedBlowSoundsLikeTheArmourThatTookIt) {
+  // A sword of no hardness never gets through: every blow that lands is
+  // absorbed.
+  hand->equipped = sword;
+  hand->wielding = true;
+  sword->equippedBy = hand;
+  std::vector<std::string> cues;
+  combat::combatDeps().soundManagerPlay.set([&] {
+    for (const auto& entry : combat::battleSoundQueue().queued()) cues.push_back(entry.cue);
+    combat::battleSoundQueue().clear();
+  });
+  auto helmet = std::make_shared<items::Item>();
+  helmet->useSound = actors::EventSound::single("helmet_clank");
+  helmet->parameters.defenseMaterial = items::materialOf(MaterialType::Iron);
+  struct Case {
+    const char* what;
+    std::shared_ptr<items::Item> worn;
+    const char* cue;
+  } cases[] = {{"bare", nullptr, "hitthud"}, {"a helmet", helmet, "helmet_clank"}};
+  for (const auto& c : cases) {
+    head->worn = c.worn;
+    head->wearing = c.worn != nullptr;
+    auto e = battle({attacker}, {defender});
+    cues.clear();
+    std::vector<double> draws{40.5 / 45, 0.505};
+    draws.resize(40, 0.5);
+    FixedDraws d(draws);
+    combat::AttackAttributes at = combat::newAttackAttributes();
+    at.attacker = attacker;
+    at.defender = defender;
+    at.attackingPart = hand;
+    at.targetPart = head;
+    at.encounter = e.get();
+    ASSERT_TRUE(e->doAttack(at)) << c.what;
+    EXPECT_NE(std::find(cues.begin(), cues.end(), c.cue), cues.end()) << c.what;
+  }
 }
 
 }  // namespace
