@@ -106,6 +106,8 @@ TEST_F(AmmunitionTest, AnArcherWithoutArrowsPutsTheBowAwayForAWeaponThatNeedsNon
   auto club = std::make_shared<items::Item>();
   club->type = ItemType::Weapon;
   club->setBaseName("club");
+  club->wearType = WearType::Hands;
+  club->size = archer->size();
   archer->inv->add(club);
   auto e = battle({target}, {archer});
   spoken.clear();
