@@ -14,6 +14,7 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/item_deps.h"
+#include "menus/menu.h"
 #include "text/text.h"
 
 namespace {
@@ -25,6 +26,7 @@ class AmmunitionTest : public CombatTest {
     combat::wireCombatDeps();
     ground = std::make_shared<items::Inventory>();
     items::itemDeps().getPlayerLocationInventory.set([this] { return ground; });
+    items::itemDeps().activeMenu.set([] { return std::shared_ptr<menus::Menu>(); });  // no menu is open
     archer = make(MonsterType::Human, false);
     target = make(MonsterType::Goblin, false);
     hand = *std::find_if(archer->body.begin(), archer->body.end(), [](const auto& p) { return p->canWield; });

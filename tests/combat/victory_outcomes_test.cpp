@@ -29,6 +29,7 @@ class VictoryOutcomeTest : public CombatTest {
     player->hero = {hero};
     foe = make(MonsterType::Goblin, false);
     foe->dead = true;
+    foe->gold = 0;  // only the quest pays here
     room = std::make_shared<dungeon::Room>();
     ground = std::make_shared<items::Inventory>();
     items::itemDeps().getPlayerLocationInventory.set([this] { return ground; });
