@@ -234,6 +234,12 @@ void Actor::buildDefaultHuman() {
   race->setMonsterType(MonsterType::Human);
   body = humanoidBody(human, 100, 110);
   fame = 100;
+  // Average in every stat: left at 0 the hero would deal no damage and
+  // wait twenty turns for each of an average foe's.
+  strength_ = currentStrength = coordination_ = currentCoordination = 1;
+  intelligence_ = currentIntelligence = creativity_ = currentCreativity = 1;
+  fitness_ = currentFitness = speed_ = currentSpeed = 1;
+  morality_ = currentMorality = fortune = currentFortune = 1;
   double total = 0;
   for (const auto& part : body) total += part->maxHP;
   hp = maxHP = total;

@@ -112,6 +112,7 @@ class Player : public std::enable_shared_from_this<Player> {
   int32_t questsCompleted = 0;
   std::vector<std::string> exploits;  // texts for the epitaph
   bool hardMode = false;
+  bool defeatedDragon = false;  // some battle of the run slew a dragon
   bool quitGame = false;
   std::optional<core::GameDate> dateStartedAdventure;
   std::optional<core::GameDate> dateEndedAdventure;

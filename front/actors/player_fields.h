@@ -48,6 +48,7 @@ void Player::fields(Visitor& v, Self& self) {
   v("questsCompleted", self.questsCompleted);
   v("exploits", self.exploits);
   v("hardMode", self.hardMode);
+  v("defeatedDragon", self.defeatedDragon);
   v("quitGame", self.quitGame);
   v("dateStartedAdventure", self.dateStartedAdventure);
   v("dateEndedAdventure", self.dateEndedAdventure);

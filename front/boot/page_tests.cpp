@@ -8,6 +8,7 @@
 
 #include "actors/actor.h"
 #include "actors/player.h"
+#include "boot/battle_page_tests.h"
 #include "boot/boot.h"
 #include "dungeon/floors.h"
 #include "game/seeded_run.h"
@@ -73,6 +74,7 @@ void exposeGameToPageTests() {
     for (int i = 0; i < n; ++i) g->update(1000.0 / 60.0);
     page::setTestingValue("idleStepMs", (page::now() - start) / n);
   });
+  exposeBattleToPageTests();
 }
 
 }  // namespace boot

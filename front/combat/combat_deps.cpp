@@ -23,20 +23,20 @@ const core::ResetHook kReset([] { table() = CombatDeps{}; });
 
 template <typename E>
 void merge(E& into, const E& from) {
-  if (from.wired()) into = from;
+  if (from.wired() && !from.byDefault) into = from;
 }
 
 }  // namespace
 
 CombatDeps::CombatDeps() {
-  debug.set([](const std::string&) {});
-  staticEffectActiveOnActor.set([](SpellEffectType, const actors::Actor*) { return false; });
-  dungeonCacheAdd.set([](const std::shared_ptr<dungeon::Dungeon>&, const ItemPtr&) {});
-  speakNoAsync.set([](const std::string& line, const text::Params&) { speech::speechManager().speakBlocking(line); });
-  playCue.set([](const std::string& cue) { core::detach(cueWhenQuiet(cue)); });
-  soundManagerPlay.set([] { core::detach(battleSoundQueue().play()); });
-  autoSaveRate.set([] { return 0.0; });
-  townPortalKey.set([] { return std::string("F1"); });
+  debug.setDefault([](const std::string&) {});
+  staticEffectActiveOnActor.setDefault([](SpellEffectType, const actors::Actor*) { return false; });
+  dungeonCacheAdd.setDefault([](const std::shared_ptr<dungeon::Dungeon>&, const ItemPtr&) {});
+  speakNoAsync.setDefault([](const std::string& line, const text::Params&) { speech::speechManager().speakBlocking(line); });
+  playCue.setDefault([](const std::string& cue) { core::detach(cueWhenQuiet(cue)); });
+  soundManagerPlay.setDefault([] { core::detach(battleSoundQueue().play()); });
+  autoSaveRate.setDefault([] { return 0.0; });
+  townPortalKey.setDefault([] { return std::string("F1"); });
 }
 
 CombatDeps& combatDeps() { return table(); }
@@ -75,6 +75,20 @@ void configureCombatDeps(const CombatDeps& e) {
   merge(t.mainTheme, e.mainTheme);
   merge(t.musicFinal, e.musicFinal);
   merge(t.townPortalKey, e.townPortalKey);
+  const CombatDeps::Factory& f = e.factory;
+  CombatDeps::Factory& g = t.factory;
+  merge(g.newActor, f.newActor);
+  merge(g.newActorFromTemplate, f.newActorFromTemplate);
+  merge(g.newJob, f.newJob);
+  merge(g.newEventSound, f.newEventSound);
+  merge(g.humanoidBody, f.humanoidBody);
+  merge(g.newRacialAbility, f.newRacialAbility);
+  merge(g.newCombineAbility, f.newCombineAbility);
+  merge(g.newCondition, f.newCondition);
+  merge(g.newItemPerk, f.newItemPerk);
+  merge(g.makeWeapon, f.makeWeapon);
+  merge(g.makeArmor, f.makeArmor);
+  merge(g.today, f.today);
 }
 
 }  // namespace combat

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "actors/event_sound.h"
 #include "actors/later_types.h"
+#include "content/calendar.h"
 #include "core/enums.h"
 #include "core/late_bound.h"
 #include "text/params.h"
@@ -25,8 +27,12 @@ struct MonsterTemplate;
 }  // namespace actors
 namespace magic {
 class AbilityMold;
+class ConditionMold;
 class MagicMold;
 }  // namespace magic
+namespace items {
+struct ItemPerk;
+}
 
 namespace combat {
 
@@ -53,8 +59,42 @@ struct CombatDeps {
   template <typename Signature>
   struct Entry : core::LateBound<Signature> {
     Entry(const char* name) : core::LateBound<Signature>("combatDeps", name, kCombatNotWired) {}
-    using core::LateBound<Signature>::operator=;
+    // A table's own default never replaces a wired entry in a merge.
+    bool byDefault = false;
+    void set(std::function<Signature> fn) {
+      core::LateBound<Signature>::set(std::move(fn));
+      byDefault = false;
+    }
+    Entry& operator=(std::function<Signature> fn) {
+      set(std::move(fn));
+      return *this;
+    }
+    void setDefault(std::function<Signature> fn) {
+      set(std::move(fn));
+      byDefault = true;
+    }
   };
+
+  // What the battle makes for abilities that bring new creatures, jobs,
+  // conditions or gear into a fight.
+  struct Factory {
+    Entry<std::shared_ptr<actors::Actor>()> newActor{"factory.newActor"};
+    Entry<std::shared_ptr<actors::Actor>(const actors::MonsterTemplate&, bool playerCharacter)> newActorFromTemplate{
+        "factory.newActorFromTemplate"};
+    Entry<std::shared_ptr<actors::Job>(JobType, bool primary, const std::shared_ptr<actors::Actor>& host)> newJob{
+        "factory.newJob"};
+    Entry<actors::EventSound()> newEventSound{"factory.newEventSound"};
+    Entry<std::vector<std::shared_ptr<actors::Part>>(const std::string& race, double mass, double maxHP)>
+        humanoidBody{"factory.humanoidBody"};
+    Entry<AbilityPtr(AbilityId, MonsterType)> newRacialAbility{"factory.newRacialAbility"};
+    Entry<AbilityPtr()> newCombineAbility{"factory.newCombineAbility"};
+    Entry<std::shared_ptr<magic::ConditionMold>()> newCondition{"factory.newCondition"};
+    Entry<std::shared_ptr<items::ItemPerk>()> newItemPerk{"factory.newItemPerk"};
+    Entry<ItemPtr(WeaponType, double quality, MonsterType creator)> makeWeapon{"factory.makeWeapon"};
+    Entry<ItemPtr(ArmorType, double quality, MonsterType creator)> makeArmor{"factory.makeArmor"};
+    Entry<core::GameDate()> today{"factory.today"};
+  };
+  Factory factory;
 
   // Default: nothing.
   Entry<void(const std::string&)> debug{"debug"};

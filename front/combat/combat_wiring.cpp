@@ -12,7 +12,15 @@
 #include "actors/player.h"
 #include "combat/combat_deps.h"
 #include "combat/encounter.h"
+#include "actors/body_plans.h"
 #include "content/lookups.h"
+#include "content/text_names.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/dungeon_cache.h"
+#include "items/item_maker.h"
+#include "items/item_orders.h"
+#include "items/item_perk.h"
+#include "magic/condition_mold.h"
 #include "core/random.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -94,6 +102,42 @@ void wireCombatDeps() {
         db::experienceNeeded(level, actors::heroLevelCap(player ? player->mode : GameMode::Campaign));
     return needed ? std::vector<double>{static_cast<double>(*needed)} : std::vector<double>{};
   });
+  d.jobSkills.set([](const JobList& jobs) {
+    std::vector<std::pair<SkillType, std::shared_ptr<actors::Skill>>> out;
+    for (const auto& job : jobs)
+      if (job)
+        for (const auto& [type, skill] : job->skills) out.emplace_back(type, skill);
+    return out;
+  });
+  d.keyItemUnlockable.set([](int32_t id) {
+    const db::KeyItemUnlockablesRow& row = db::keyCardRow(id);
+    return KeyItemInfo{row.id, db::keyCardDescription(row.name), db::keyCardName(row.name)};
+  });
+  d.dungeonCacheAdd.set([](const std::shared_ptr<dungeon::Dungeon>& floor, const ItemPtr& item) {
+    if (floor && item) dungeon::dungeonCache().add(floor->floor, item);
+  });
+  auto& f = d.factory;
+  f.newActor.set([] { return std::make_shared<actors::Actor>(); });
+  f.newActorFromTemplate.set([](const actors::MonsterTemplate& t, bool pc) { return actors::newActor(t, pc); });
+  f.newJob.set([](JobType type, bool primary, const ActorPtr& host) {
+    return std::make_shared<actors::Job>(type, primary, host);
+  });
+  f.newEventSound.set([] { return actors::EventSound(); });
+  f.humanoidBody.set([](const std::string& race, double mass, double hp) { return actors::humanoidBody(race, mass, hp); });
+  f.newRacialAbility.set([](AbilityId id, MonsterType race) { return actors::actorDeps().createRacialAbility(id, race); });
+  f.newCondition.set([] { return std::make_shared<magic::ConditionMold>(); });
+  f.newItemPerk.set([] { return std::make_shared<items::ItemPerk>(); });
+  f.makeWeapon.set([](WeaponType type, double quality, MonsterType creator) {
+    return actors::actorDeps().itemMaker()->weapon({type, quality, creator});
+  });
+  f.makeArmor.set([](ArmorType type, double quality, MonsterType creator) {
+    items::ArmorAttributes order;
+    order.type = type;
+    order.quality = quality;
+    order.creator = creator;
+    return actors::actorDeps().itemMaker()->armor(order);
+  });
+  f.today.set([] { return core::Calendar::today(); });
   configureCombatDeps(d);
   // A condition given in the middle of a turn starts once the turn is over.
   magic::seams().delayCondition.set([](Encounter* e, const std::shared_ptr<magic::ConditionMold>& c) {

@@ -28,23 +28,30 @@ void say(const std::string& key, const text::Params& params) {
 
 namespace {
 
-// The condition hooks the newest battle put on its tracker, so that the
-// next battle can take them off again.
-struct TrackerHandlers {
-  magic::SpellTracker* tracker = nullptr;
-  std::function<void()> died, turned;
-};
-TrackerHandlers& trackerHandlers() {
+TrackerHandlers& slotOfTrackerHandlers() {
   static TrackerHandlers h;
   return h;
 }
-const core::ResetHook kReset([] { trackerHandlers() = TrackerHandlers{}; });
+const core::ResetHook kReset([] { slotOfTrackerHandlers() = TrackerHandlers{}; });
 
 bool isMember(const ActorList& list, const actors::Actor* a) {
   return std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.get() == a; });
 }
 
 }  // namespace
+
+TrackerHandlers& trackerHandlers() { return slotOfTrackerHandlers(); }
+
+void TrackerHandlers::detach() {
+  if (died) died();
+  if (turned) turned();
+  *this = TrackerHandlers{};
+}
+
+Encounter::~Encounter() {
+  // The hooks hold this encounter: they go with it.
+  if (trackerHandlers().owner == this) trackerHandlers().detach();
+}
 
 void Encounter::fire(const HandlerList& list, const EncounterEventArgs& args) {
   HandlerList copy = list;
@@ -72,11 +79,10 @@ Encounter::Encounter(EncounterType t, std::shared_ptr<void> object, std::shared_
   });
   // 3. Only the newest battle listens to the tracker.
   TrackerHandlers& slot = trackerHandlers();
-  if (slot.died) slot.died();
-  if (slot.turned) slot.turned();
-  slot = TrackerHandlers{};
+  slot.detach();
   if (tracker) {
     slot.tracker = tracker;
+    slot.owner = this;
     slot.died = tracker->actorDiedFromCondition.add(
         [this](magic::SpellTracker&, const magic::SpellTrackerEventArgs& a) {
           if (a.host) checkLifeSigns(a.host, true);

@@ -55,6 +55,7 @@ class Encounter {
   Encounter(EncounterType type, std::shared_ptr<void> typeObject, std::shared_ptr<dungeon::Dungeon> dungeon,
             std::shared_ptr<actors::Player> player, magic::SpellTracker* spellTracker,
             std::shared_ptr<dungeon::UnlockedList> unlockedList, audio::GameMedia* media);
+  ~Encounter();
   Encounter(const Encounter&) = delete;
   Encounter& operator=(const Encounter&) = delete;
 
@@ -120,6 +121,48 @@ class Encounter {
   std::optional<int32_t> refusedAt;
   int32_t refusals = 0;
   std::shared_ptr<menus::Menu> battleMenu;
+
+  // What a save of a battle holds: the sides, the queue's entries and the
+  // plain state. The tracker, the media, the menus, the handlers and the
+  // related object belong to the game and are wired again, not saved.
+  template <typename Visitor, typename Self>
+  static void fields(Visitor& v, Self& self) {
+    v("type", self.type);
+    v("heroes", self.heroes);
+    v("foes", self.foes);
+    v("allFighters", self.allFighters);
+    v("friendlyCombatants", self.friendlyCombatants);
+    v("enemyCombatants", self.enemyCombatants);
+    v("battleQueue", self.battleQueue);
+    v("heroInAction", self.heroInAction);
+    v("bestSpeed", self.bestSpeed);
+    v("actionSpeedModifier", self.actionSpeedModifier);
+    v("overLevelExcess", self.overLevelExcess);
+    v("_dungeon", self._dungeon);
+    v("_player", self._player);
+    v("selectedAttackPart", self.selectedAttackPart);
+    v("oneShotAmmo", self.oneShotAmmo);
+    v("criticalHit", self.criticalHit);
+    v("damageMultiplier", self.damageMultiplier);
+    v("heroDefaultDamageMultiplier", self.heroDefaultDamageMultiplier);
+    v("foeDefaultDamageMultiplier", self.foeDefaultDamageMultiplier);
+    v("takenAction", self.takenAction);
+    v("lastAim", self.lastAim);
+    v("menuAim", self.menuAim);
+    v("aimPresses", self.aimPresses);
+    v("raceNumbers", self.raceNumbers);
+    v("ready", self.ready);
+    v("active", self.active);
+    v("escapable", self.escapable);
+    v("noEscape", self.noEscape);
+    v("alone", self.alone);
+    v("wonGame", self.wonGame);
+    v("encounterExploit", self.encounterExploit);
+    v("delayedCondition", self.delayedCondition);
+    v("refusedBy", self.refusedBy);
+    v("refusedAt", self.refusedAt);
+    v("refusals", self.refusals);
+  }
 
   // --- handler lists, each called in order over a copy
   HandlerList takenActionHandlers, beforeAttackHandlers, hitHandlers, afterAttackHandlers,
@@ -187,6 +230,13 @@ class Encounter {
   void checkLifeSigns(const ActorPtr& actor, bool fromCondition);
   void deathCleanUp(const actors::Actor& actor);
   void addWeaponSpeedPenalty(const items::Item& weapon);
+  // After a shot: ordinary ammunition stays at one; special ammunition
+  // loses the shot to the ground and is forgotten once the stack is empty.
+  void spendAmmo(actors::Actor& shooter, const std::shared_ptr<items::Item>& ammo, const items::Item& shot,
+                 const std::shared_ptr<actors::Part>& struck);
+  // Before an AI's attack: a bow without arrows is put away for a weapon
+  // that needs none.
+  void readyAIWeapons(actors::Actor& attacker, bool rangedOnly);
   // The party's damage record for a strike (kind 1 to 4).
   void recordDamage(double amount, int32_t kind) const;
 
@@ -203,6 +253,16 @@ class Encounter {
   bool heroThrow(const ActorPtr& target, BodyLocation location);
   bool heroDefend();
   bool heroFlee(const std::shared_ptr<actors::Player>& player);
+  // The delays of the menu's other choices, charged once the choice is
+  // made: a spell's and a technique's own delay (0 for a technique that
+  // charged itself), using an item, standing up, picking up, changing
+  // equipment. False when no hero's turn waits.
+  bool heroCast(int32_t spellDelay);
+  bool heroTechnique(int32_t techniqueDelay);
+  bool heroUseItem();
+  bool heroStand();
+  bool heroPickUp();
+  bool heroEquip();
 
   // ------------------------------------------------------------ aiming
   // The held aim key (the later of the list wins), or None.
@@ -226,9 +286,16 @@ class Encounter {
   // After a victory: the party's ammunition lying on its cell comes back.
   void recoverAmmunition(const actors::Player& player);
   void dismissTemporaryAllies();
+  // The rewards of a won battle beyond experience and gold
+  // (victory_outcomes.cpp): the dragon's card, then what the kind of battle
+  // leaves behind. A quest battle without its quest throws.
+  void dragonSlain(const std::shared_ptr<actors::Player>& player);
+  void battleTypeOutcome(const std::shared_ptr<actors::Player>& player);
+  void finalBattleEnding(const std::shared_ptr<actors::Player>& player);
+  void townSaved(const std::shared_ptr<actors::Player>& player);
+  void captivesFreed(const std::shared_ptr<actors::Player>& player);
+  void questDone(const std::shared_ptr<actors::Player>& player);
   void removePhantomItems();
-
-  std::vector<std::function<void()>> trackerDetach;
 
  private:
   void fire(const HandlerList& list, const EncounterEventArgs& args);
@@ -236,7 +303,18 @@ class Encounter {
   void turnStart(const std::shared_ptr<Combatant>& entry, const std::shared_ptr<menus::Menu>& menu,
                  const std::shared_ptr<actors::Player>& player, const std::shared_ptr<dungeon::Dungeon>& floor);
   void chargeRefusal(const std::shared_ptr<Combatant>& entry, int32_t delayBefore);
+  bool chargeIfAtMenu(int32_t base);
 };
+
+// The condition-death and condition-turn hooks that the newest battle put
+// on its spell tracker; a new battle, or the end of its own, detaches them.
+struct TrackerHandlers {
+  magic::SpellTracker* tracker = nullptr;
+  const Encounter* owner = nullptr;
+  std::function<void()> died, turned;
+  void detach();
+};
+TrackerHandlers& trackerHandlers();
 
 // Speaks a line of the string table through the battle's blocking speech.
 void sayBlocking(const std::string& key, const text::Params& params = {});

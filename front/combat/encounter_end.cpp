@@ -57,6 +57,7 @@ bool Encounter::allDead(const ActorList& list) {
 void Encounter::checkBattleCompletion(const std::shared_ptr<actors::Player>& player) {
   if (active) fire(beforeCompletionHandlers, EncounterEventArgs{});
   if (active && !enemiesPresent()) {
+    dragonSlain(player);
     if (encounterExploit && !encounterExploit->empty() && player) player->exploits.push_back(*encounterExploit);
     active = false;
     dropLodgedProjectiles();
@@ -103,6 +104,7 @@ void Encounter::checkBattleCompletion(const std::shared_ptr<actors::Player>& pla
         }
       }
     removePhantomItems();
+    battleTypeOutcome(player);
     EncounterEventArgs done;
     done.heroes = heroes;
     done.foes = foes;
@@ -204,6 +206,10 @@ void Encounter::dropLodgedProjectiles() {
 }
 
 void Encounter::dismissTemporaryAllies() {
+  auto kill = [](const ActorPtr& a) {
+    if (magic::seams().kill.wired()) magic::seams().kill(a);
+    else a->dead = a->killed = true;
+  };
   for (const auto& h : ActorList(heroes)) {
     if (h->isPhantom) {
       if (auto by = h->summonedBy.lock())
@@ -212,23 +218,33 @@ void Encounter::dismissTemporaryAllies() {
     }
     if (auto by = h->summonedBy.lock(); by && by->isClone && !h->dead) {
       say("combat.victory.collapsesToBones", {{"name", h->name()}});
-      if (magic::seams().kill.wired()) magic::seams().kill(h);
+      kill(h);
     }
     if (h->isClone || h->isPhantom) {
       if (spellsTracker) spellsTracker->removeAllEffectsOn(*h);
-      if (magic::seams().kill.wired()) magic::seams().kill(h);
-      else h->dead = h->killed = true;
+      kill(h);
     }
   }
 }
 
 void Encounter::removePhantomItems() {
   if (!_player) return;
+  // Worn or wielded, each pair of wearer and item once: taken off, then out
+  // of the packs; then whatever phantom is left in a pack.
+  std::vector<std::pair<ActorPtr, ItemPtr>> worn;
+  auto note = [&](const ActorPtr& h, const ItemPtr& item) {
+    if (!item || !item->isPhantom) return;
+    std::pair<ActorPtr, ItemPtr> pair{h, item};
+    if (std::find(worn.begin(), worn.end(), pair) == worn.end()) worn.push_back(pair);
+  };
   for (const auto& h : _player->hero)
     for (const auto& p : h->body) {
-      if (p->equipped && p->equipped->isPhantom) h->remove(p->equipped);
-      if (p->worn && p->worn->isPhantom) h->remove(p->worn);
+      note(h, p->equipped);
+      note(h, p->worn);
     }
+  for (const auto& [h, item] : worn) h->remove(item);
+  for (const auto& h : _player->hero)
+    if (h->inv) std::erase_if(h->inv->items, [](const ItemPtr& i) { return i && i->isPhantom; });
 }
 
 }  // namespace combat

@@ -20,7 +20,12 @@
 #include "magic/skill_levels.h"
 #include "magic/spell_tracker.h"
 #include "speech/speech_manager.h"
+#include "text/dictionary.h"
+#include "text/inflection.h"
 #include "text/text.h"
+#include "items/item_constants.h"
+#include "items/inventory.h"
+#include "items/party_items.h"
 
 namespace combat {
 
@@ -55,9 +60,82 @@ void Encounter::recordDamage(double amount, int32_t kind) const {
   if (_player) _player->addDamage(_player->floor(), std::trunc(amount), static_cast<actors::DamageKind>(kind));
 }
 
+namespace {
+
+std::shared_ptr<actors::Part> struckPartOf(const AttackOutcome& out, const AttackAttributes& at) {
+  return out.targetedPart ? out.targetedPart : at.targetPart;
+}
+
+// An absorbed blow sounds like the armour that took it.
+std::string absorbedCue(const std::shared_ptr<actors::Part>& part) {
+  if (!part) return "hitthud";
+  std::shared_ptr<items::Item> armour = part->worn;
+  if (part->wearsParent)
+    if (auto up = part->parent.lock()) armour = up->worn;
+  if (armour && armour->useSound && armour->useSound->hasCue())
+    if (auto cue = armour->useSound->nextCue(); cue && !cue->empty()) return *cue;
+  return "hitthud";
+}
+
+}  // namespace
+
+void Encounter::spendAmmo(actors::Actor& shooter, const std::shared_ptr<items::Item>& ammo, const items::Item& shot,
+                          const std::shared_ptr<actors::Part>& struck) {
+  // Ordinary arrows never run out: the stack stays at one.
+  if (!ammo->isSpecialAmmo()) {
+    ammo->inStack = 1;
+    return;
+  }
+  bool controlled = shooter.isPlayerCharacter() || !shooter.controlledBy.expired();
+  // The spent shot falls to the ground as one item (lost when it broke),
+  // to be picked up after the battle.
+  int32_t before = ammo->inStack;
+  if (_player && combatDeps().dropItem.wired()) combatDeps().dropItem(_player, ammo, 1, shot.isBroken);
+  if (ammo->inStack == before) ammo->inStack = std::max(0, before - 1);
+  bool lodged = struck && std::any_of(struck->struckBY.begin(), struck->struckBY.end(),
+                                      [&](const auto& i) { return i.get() == &shot; });
+  if (shot.isBroken && !lodged && shot.parameters.m && shot.parameters.m->isFragile)
+    say("combat.attack.ammoShatters", {{"ammo", text::lowerAscii(text::trimSpace(ammo->singularName()))}});
+  if (ammo->inStack > 0) return;
+  if (shooter.chosenAmmo == ammo) shooter.chosenAmmo = nullptr;
+  if (oneShotAmmo == ammo) oneShotAmmo = nullptr;
+  if (controlled && _player) items::playerItemRemoveFrom(*_player, *ammo);
+  else if (shooter.inv) shooter.inv->remove(*ammo);
+}
+
+void Encounter::readyAIWeapons(actors::Actor& attacker, bool rangedOnly) {
+  std::vector<std::shared_ptr<items::Item>> held;
+  for (const auto& p : attacker.body)
+    if (p->wielding && p->equipped && !p->equipped->isBodyWeapon && (!rangedOnly || p->equipped->ranged()) &&
+        std::find(held.begin(), held.end(), p->equipped) == held.end())
+      held.push_back(p->equipped);
+  auto shooter = std::find_if(held.begin(), held.end(), [&](const auto& w) {
+    return w->usesAmmo && (!attacker.chosenAmmo || attacker.chosenAmmo->stackType != w->ammoType);
+  });
+  if (shooter == held.end()) return;
+  if (attacker.ensureAmmoFor(*shooter)) return;
+  for (const auto& w : held)
+    if (w->usesAmmo) {
+      say("combat.attack.noAmmo", {{"weapon", w->name()}});
+      attacker.remove(w);
+    }
+  bool wields = std::any_of(attacker.body.begin(), attacker.body.end(), [](const auto& p) {
+    return p->wielding && p->equipped && !p->equipped->isBodyWeapon;
+  });
+  if (wields || !attacker.inv) return;
+  for (const auto& item : std::vector<std::shared_ptr<items::Item>>(attacker.inv->items))
+    if (item && item->type == ItemType::Weapon && !item->usesAmmo && !item->inUse) {
+      say("combat.attack.equipping", {{"weapon", item->name()}});
+      attacker.equip(item);
+      return;
+    }
+}
+
 void Encounter::fight(AttackAttributes at) {
   if (at.attackingPart) selectedAttackPart = at.attackingPart;
   actors::Actor& attacker = *at.attacker;
+  if (attacker.actsAlone() || (!attacker.isPlayerCharacter() && attacker.controlledBy.expired()))
+    readyAIWeapons(attacker, at.rangedOnly);
   if (at.location != BodyLocation::None) at.aimed = true;
   auto strike = [&](const std::shared_ptr<actors::Part>& part, const std::shared_ptr<items::Item>& weapon) {
     damageMultiplier = defaultMultiplierFor(attacker);
@@ -168,6 +246,13 @@ bool Encounter::doAttack(AttackAttributes at) {
     shotItem->parameters.attackType = ammo->parameters.attackType;
     shotItem->mass = ammo->mass;
     if (ammo->element != Element::None) shotItem->element = ammo->element;
+    // Better-made ammunition hits harder, and carries its own effects after
+    // the bow's.
+    shotItem->damage *= items::ammoQualityMultiplier(ammo->parameters.craftsmanship);
+    for (const auto& effect : ammo->parameters.effects)
+      if (effect)
+        if (auto copy = std::dynamic_pointer_cast<magic::ConditionMold>(effect->clone()))
+          shotItem->parameters.effects.push_back(copy);
     shotItem->stackable = true;
     shotItem->inStack = 1;
     weapon = shotItem;
@@ -183,11 +268,7 @@ bool Encounter::doAttack(AttackAttributes at) {
   at.item = weapon;
   if (at.element == Element::None) at.element = weapon->element;
   AttackOutcome out = combatEngine.attack(at);
-  // Special ammunition is spent; ordinary arrows never run out.
-  if (ammo && ammo->isSpecialAmmo()) {
-    ammo->inStack = std::max(0, ammo->inStack - 1);
-    if (ammo->inStack == 0 && at.attacker->chosenAmmo == ammo) at.attacker->chosenAmmo = nullptr;
-  }
+  if (ammo) spendAmmo(*at.attacker, ammo, *weapon, struckPartOf(out, at));
   oneShotAmmo = nullptr;
   // Sounds, after the lines of this strike.
   BattleSoundQueue& sounds = battleSoundQueue();
@@ -195,7 +276,7 @@ bool Encounter::doAttack(AttackAttributes at) {
   else if (at.attacker->sounds.attack.hasCue())
     sounds.enqueueSound(at.attacker->sounds.attack.nextCue().value_or(""), 0, at.attacker->sizePitch());
   else sounds.enqueueSound("weapon_swing", 500);
-  if (out.result == HitResult::Absorbed) sounds.enqueueSound("hitthud");
+  if (out.result == HitResult::Absorbed) sounds.enqueueSound(absorbedCue(struckPartOf(out, at)));
   else if (out.result == HitResult::Miss)
     sounds.enqueueSound(weapon->missSound && weapon->missSound->hasCue() ? weapon->missSound->nextCue().value_or("miss") : "miss");
   else if (out.result == HitResult::Deflected) sounds.enqueueSound("sword deflect");

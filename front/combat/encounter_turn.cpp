@@ -100,7 +100,7 @@ void Encounter::turnStart(const std::shared_ptr<Combatant>& entry, const std::sh
     bool heldWaiting = menu && menu->wait;
     if (fighter != heroInAction || (!fighter->actsAlone() && heldWaiting)) {
       heroInAction = fighter;
-      turnName(*fighter, fighter->name(), hidden);
+      turnName(*fighter, text::definiteArticle(*fighter) + fighter->name(), hidden);
       if (!fighter->actsAlone()) combatDeps().playCue("MenuSelect");
       if (!enemiesPresent()) {
         sayBlocking("combat.turn.nothingToKill");
@@ -110,7 +110,7 @@ void Encounter::turnStart(const std::shared_ptr<Combatant>& entry, const std::sh
       if (byAI) battleAI(entry, menu, player, floor);
     }
     if (byAI && fighter->ready) {
-      turnName(*fighter, fighter->name(), hidden);
+      turnName(*fighter, text::definiteArticle(*fighter) + fighter->name(), hidden);
       battleAI(entry, menu, player, floor);
     }
     return;

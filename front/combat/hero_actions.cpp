@@ -82,4 +82,28 @@ bool Encounter::heroFlee(const std::shared_ptr<actors::Player> &player) {
   return true;
 }
 
+// The other choices cost their delay; what they do is done by the menu
+// that offers them (spells, techniques, items, equipment).
+bool Encounter::heroCast(int32_t spellDelay) { return chargeIfAtMenu(spellDelay); }
+bool Encounter::heroTechnique(int32_t techniqueDelay) { return chargeIfAtMenu(techniqueDelay); }
+bool Encounter::heroUseItem() { return chargeIfAtMenu(BASE_ITEM_USE_DELAY_PENALTY); }
+bool Encounter::heroPickUp() { return chargeIfAtMenu(BASE_PICKUPDROP_DELAY_PENALTY); }
+bool Encounter::heroEquip() { return chargeIfAtMenu(BASE_INVENTORY_DELAY_PENALTY); }
+
+bool Encounter::heroStand() {
+  ActorPtr hero = heroAtMenu();
+  if (!hero)
+    return false;
+  standUp(*hero);
+  chargeHeroAction(BASE_DEFEND_DELAY_PENALTY);
+  return true;
+}
+
+bool Encounter::chargeIfAtMenu(int32_t base) {
+  if (!heroAtMenu())
+    return false;
+  chargeHeroAction(base);
+  return true;
+}
+
 } // namespace combat

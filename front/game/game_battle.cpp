@@ -4,6 +4,7 @@
 
 #include "actors/player.h"
 #include "combat/encounter.h"
+#include "combat/major_encounter_distances.h"
 #include "game/game.h"
 #include "menus/menu.h"
 
@@ -61,6 +62,8 @@ void wireBattleSeams(Game &g) {
     if (g.encounter)
       g.encounter->heroDefend();
   });
+  g.setMajorEncounterDistances.fill(
+      [&g] { combat::setMajorEncounterDistances(g.gameContext()); });
   g.retreat.fill([&g] {
     if (g.encounter)
       g.encounter->heroFlee(actors::getPlayer());

@@ -32,6 +32,7 @@
 #include "combat/action.h"
 #include "combat/ai.h"
 #include "combat/combatant.h"
+#include "combat/encounter.h"
 #include "content/calendar.h"
 #include "core/ranges.h"
 #include "dungeon/cell.h"
@@ -255,6 +256,7 @@ void forEachSavedClass(Visit& visit) {
   // Battles.
   visit.template add<combat::AI>();
   visit.template add<combat::Action>();
+  visit.template add<combat::Encounter>();
   // The shared records.
   visit.template add<actors::MonsterTemplate>();
   visit.template add<core::GameDate>();

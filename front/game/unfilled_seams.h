@@ -26,7 +26,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Exploring the floors.
     "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
-    "Game.setMajorEncounterDistances", "Game.lairBattlesHere",
+    "Game.lairBattlesHere",
     "Game.startRandomEncounter", "Game.nextTurn",
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",

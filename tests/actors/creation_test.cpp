@@ -31,6 +31,10 @@ TEST_F(CreationTest, TheDefaultHumanHasAHumanoidBodyOf100MassAnd110HitPoints) {
   EXPECT_EQ(a->maxCoord, 30);
   EXPECT_EQ(a->threshold, 0.6);
   EXPECT_EQ(a->fame, 100);
+  // Average, not nothing: a hero of speed 0 waits twenty turns for each.
+  EXPECT_DOUBLE_EQ(a->speed(), 1);
+  EXPECT_DOUBLE_EQ(a->strength(), 1);
+  EXPECT_DOUBLE_EQ(a->currentCoordination, 1);
   EXPECT_EQ(a->mp, 100);
   EXPECT_EQ(a->maxMP, 100);
   ASSERT_NE(a->ai, nullptr);

@@ -65,9 +65,8 @@ const std::vector<std::string> kSaveNames = {
 
 // Names whose classes are not built yet. A class that lands is registered
 // and taken off here; none of these may be registered meanwhile.
-// Declared in the tree but not savable yet: the battle's encounter has no
-// field list until the rest of the battle is built. Each stays pending too.
-const std::set<std::string> kDeclaredNotYetSaved = {"Encounter"};
+// Declared in the tree but not savable yet; each stays pending too.
+const std::set<std::string> kDeclaredNotYetSaved = {};
 
 const std::set<std::string> kPending = {
     "AbilityAnalyzeMixture", "AbilityAsh", "AbilityAttributes",
@@ -80,7 +79,7 @@ const std::set<std::string> kPending = {
     "AbilityShapeChangePassive",
     "AbilityVolatileFlask", "AttackAttributes", "BranchEncounter", "CastResult",
     "ChimeraRecipe", "CombatEngine", "CombatQueue", "ConditionEventArgs", "Craftsman", "Credits",
-    "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "Encounter", "EncounterAttributes",
+    "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "EncounterAttributes",
     "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "ItemMaker", "ItemOrsoliteLump",
     "ItemQueensRing", "ItemStoneTablet", "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter",
     "OublietteRun", "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription",
