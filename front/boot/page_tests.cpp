@@ -64,6 +64,8 @@ void exposeGameToPageTests() {
     page::setTestingValue("seededRunFloors", static_cast<double>(dungeon::gDungeon().size()));
     page::setTestingValue("seededRunHeroes", static_cast<double>(g->player->hero.size()));
     page::setTestingValue("seededRunFloor", g->player->floor());
+    // A battle the page named with &battle= starts once the run has begun.
+    startQueryBattle(*g);
   });
 
   page::setTestingAction("timeIdleSteps", [](const std::string& count) {

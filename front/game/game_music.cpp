@@ -2,9 +2,11 @@
 
 #include "audio/soundscape.h"
 #include "combat/encounter_creation.h"
+#include "combat/victory_outcomes.h"
 #include "game/game.h"
 #include "game/game_media.h"
 #include "magic/magic_deps.h"
+#include "saves/host_flags.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,11 @@ void wireOccasionMusic(Game& g) {
     if (alive.expired()) return;
     g.startFlow(media(g).fadeOutAndFadeIn(media(g).currentTheme, step));
   };
+  combat::outcomeHooks().fadeMusicTo = [&g, alive](const std::string& name) {
+    if (alive.expired()) return;
+    media(g).fadeOutAndGoto(trackNamed(name), audio::FADE_QUICK);
+  };
+  combat::outcomeHooks().touchPlay = [] { return saves::isTouchPlay(); };
   magic::magicDeps().playFinalBattleMusic.set([&g, alive] {
     if (!alive.expired()) finalFormMusic(g);
   });

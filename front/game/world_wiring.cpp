@@ -9,13 +9,17 @@
 #include "actors/player.h"
 #include "actors/race.h"
 #include "audio/sound_engine.h"
+#include "audio/soundscape.h"
 #include "combat/encounter.h"
 #include "combat/encounter_creation.h"
+#include "combat/victory_outcomes.h"
 #include "dungeon/floors.h"
+#include "dungeon/quest.h"
 #include "dungeon/room_feature.h"
 #include "dungeon/shop.h"
 #include "dungeon/themed_rooms.h"
 #include "game/exploration.h"
+#include "game/feature_sound.h"
 #include "game/game.h"
 #include "items/item.h"
 #include "speech/speech_manager.h"
@@ -146,6 +150,41 @@ void wireWorld(Game& g) {
   g.firstVisitToFeature.fill([&g, features](std::shared_ptr<dungeon::Room> room) {
     if (!dungeon::visitFeature(*features, room)) return;
     if (!dungeon::featureActions(*features, room).empty() && !g.menuOpen()) g.tutorialPrompt("interact");
+  });
+  // A won quest battle finds the party's open quest for its room and
+  // floor, and marks it done.
+  auto questFor = [](const std::shared_ptr<actors::Player>& player, const std::shared_ptr<dungeon::Room>& room,
+                     int32_t floor) -> std::shared_ptr<dungeon::Quest> {
+    if (!player || !room) return nullptr;
+    for (const auto& quest : player->quests)
+      if (quest && !quest->completed && quest->floor == floor && quest->roomID == room->id) return quest;
+    return nullptr;
+  };
+  combat::outcomeHooks().findQuest = [questFor](const std::shared_ptr<actors::Player>& player,
+                                                const std::shared_ptr<dungeon::Room>& room,
+                                                int32_t floor) -> std::optional<combat::QuestReward> {
+    auto quest = questFor(player, room, floor);
+    if (!quest) return std::nullopt;
+    return combat::QuestReward{double(quest->difficulty), quest->itemReward, quest->goldReward};
+  };
+  combat::outcomeHooks().completeQuest = [questFor](const std::shared_ptr<actors::Player>& player,
+                                                    const std::shared_ptr<dungeon::Room>& room, int32_t floor) {
+    if (auto quest = questFor(player, room, floor)) {
+      quest->completed = true;
+      quest->active = false;
+    }
+  };
+  // The soundscape hears a room's feature through the one sound hook.
+  setFeatureSoundHook([](const dungeon::Room& room) -> std::optional<audio::SoundRecord> {
+    dungeon::FeaturePtr feature = dungeon::featureOf(room);
+    if (!feature || !feature->sound) return std::nullopt;
+    // The hook is asked and answered at once: the room is only viewed.
+    dungeon::RoomPtr view(dungeon::RoomPtr{}, const_cast<dungeon::Room*>(&room));
+    std::optional<dungeon::FeatureSound> sound = feature->sound(view);
+    if (!sound || sound->cue.empty()) return std::nullopt;
+    std::optional<double> every;
+    if (sound->every > 0) every = sound->every;
+    return audio::soundRecord(sound->cue, every, sound->range, sound->volume);
   });
   g.startRoomEncounter.fill([features](std::shared_ptr<dungeon::Room> room) {
     if (room && room->encounterActive) features->startBattle(room, false, nullptr);
