@@ -30,6 +30,7 @@ InputState::~InputState() { dispose(); }
 
 void InputState::attach() {
   dispose();
+  stepped_ = false;
   downListener_ = page::addKeyDownListener(
       page::KeyPhase::Bubble, [this](const page::KeyEvent& e, page::KeyDecision& d) { keyDown(e, d); });
   upListener_ = page::addKeyUpListener(page::KeyPhase::Bubble,
@@ -59,7 +60,11 @@ void InputState::keyDown(const page::KeyEvent& e, page::KeyDecision& decision) {
   if (e.shift) addOnce(pendingModifiers_, kLeftShift);
   auto name = keyNameOf(e);
   if (!name || belongsToPage(e, *name)) return;
-  if (!e.repeat && !has(down_, *name)) addOnce(pendingPressed_, *name);
+  // A key that went down before the first step started the game (the
+  // Enter or Space on the page's Start button, whose key-down reaches the
+  // window after the game was made): it is held, never a press, so it
+  // cannot also skip the intro.
+  if (stepped_ && !e.repeat && !has(down_, *name)) addOnce(pendingPressed_, *name);
   addOnce(pendingEvents_, *name);
   hold(*name);
   bool keep = boundKeys ? boundKeys().count(*name) != 0 : keptFromPageByDefault(*name);
@@ -79,6 +84,7 @@ void InputState::lostFocus() {
 }
 
 void InputState::update() {
+  stepped_ = true;
   if (gamepad) {
     PadPoll poll = gamepad->poll();
     for (const auto& token : poll.released) release(token);

@@ -74,6 +74,8 @@ class InputState {
   std::vector<std::string> modifiers_, pendingModifiers_;
   core::Listeners<> listeners_;
   page::KeyListenerId downListener_ = 0, upListener_ = 0;
+  // Whether a step has taken the keys since attach.
+  bool stepped_ = false;
   page::BlurListenerId blurListener_ = 0;
 };
 

@@ -17,6 +17,7 @@ class ActionsTest : public SimPageTest {
   void SetUp() override {
     SimPageTest::SetUp();
     input.attach();
+    input.update();  // the game's first step
   }
   static SimKey key(const char* code, const char* value, bool ctrl = false, bool alt = false, bool shift = false) {
     SimKey k;

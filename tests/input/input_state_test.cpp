@@ -19,6 +19,7 @@ class InputStateTest : public SimPageTest {
   void SetUp() override {
     SimPageTest::SetUp();
     input.attach();
+    input.update();  // the game's first step
   }
 
   static SimKey key(const char* code, const char* value, std::optional<page::Element> at = std::nullopt) {
@@ -59,6 +60,23 @@ TEST_F(InputStateTest, PressRepeatAndHeldAcrossSteps) {
   input.update();
   EXPECT_FALSE(input.isKeyDown("Up"));
   EXPECT_TRUE(input.pressedKeys().empty());
+}
+
+TEST_F(InputStateTest, TheKeyThatStartedTheGameIsHeldButNeverAPress) {
+  // Attached while the Start button's Enter is still on its way to the
+  // window: before the first step the key is held, not pressed.
+  input::InputState fresh;
+  fresh.attach();
+  page::sim::keyDown(enter());
+  fresh.update();
+  EXPECT_FALSE(fresh.keyPress("Enter"));
+  EXPECT_TRUE(fresh.isKeyDown("Enter"));
+  page::sim::keyUp(enter());
+  fresh.update();
+  page::sim::typeKey(enter());
+  fresh.update();
+  EXPECT_TRUE(fresh.keyPress("Enter"));
+  fresh.dispose();
 }
 
 TEST_F(InputStateTest, APressCountsInTheNextStepOnlyAndIsLostWhenThatStepGoesUnread) {

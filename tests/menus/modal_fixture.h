@@ -67,6 +67,7 @@ class ModalTest : public MenuTest {
     root = page::sim::addElement("modal-root");
     root.setAttribute("data-game-ui", "");
     input.attach();
+    input.update();  // the game's first step
     menus::bindModalInput(&input);
   }
 
