@@ -1,6 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "../browser.js";
+import { openPage, startGame } from "../browser.js";
 
 // The transcript's lines, from the given one on.
 function linesFrom(page, from) {
@@ -12,7 +12,7 @@ test("a seeded campaign run starts in play and saves by its key", async () => {
   const session = await openPage();
   try {
     const { page, consoleLines } = session;
-    await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 15000 });
+    await startGame(page);
     await page.evaluate(() => window.__ambervaultTesting.seededRun("21"));
     const made = await page.evaluate(() => ({
       floors: window.__ambervaultTesting.seededRunFloors,

@@ -207,13 +207,16 @@ core::Task<void> startGame() {
 void armStartButton() {
   if (auto start = page::getElementById("start"))
     page::addClickListener(*start, [](page::Element) { core::detach(startGame()); });
-  // Enter while the button is shown (and no dialog has the keys); the
-  // click the browser makes of the same Enter on the focused button finds
-  // the game already starting.
-  page::addKeyDownListener(page::KeyPhase::Capture, [](const page::KeyEvent& e, page::KeyDecision&) {
+  // Enter while the button is shown (and no dialog has the keys). Its
+  // default is prevented: the browser would otherwise press whichever
+  // button has the focus once the game is up (the interface's first), and
+  // that press would skip the intro.
+  page::addKeyDownListener(page::KeyPhase::Capture, [](const page::KeyEvent& e, page::KeyDecision& decision) {
     auto start = page::getElementById("start");
-    if (e.key == "Enter" && !e.repeat && start && !start->hidden() && !menus::modalOpen())
+    if (e.key == "Enter" && !e.repeat && start && !start->hidden() && !menus::modalOpen()) {
+      decision.preventDefault = true;
       core::detach(startGame());
+    }
   });
 }
 

@@ -19,6 +19,8 @@ void startSeededRun(Game& g, double seed) {
     g.player->hero.front()->inUse = true;
     startNewGame(g);
   });
+  // Straight into play: the intro, if still playing, is over.
+  g.playingIntro = false;
   g.gameActive = true;
   g.activeMenu()->active = false;
 }
