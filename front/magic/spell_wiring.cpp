@@ -50,6 +50,9 @@ void wireSpells() {
   d.worksOn.set([](const AbilityMold& a) { return spellOf(a) ? spellOf(a)->worksOn : WorksOn::None; });
   d.canBeScroll.set([](const AbilityMold& a) { return spellOf(a) && !spellOf(a)->cantBeScroll; });
   d.scrollRarity.set([](const AbilityMold& a) { return spellOf(a) ? spellOf(a)->scrollRarity : 1.0; });
+  // The content fence narrows species, jobs and gear but no kind of magic,
+  // so scrolls are drawn from every spell that can be one.
+  d.fenceScrollTypes.set([] { return std::optional<std::vector<MagicType>>(); });
   d.scrollsMade.set([](const AbilityMold& a) { return spellOf(a) ? spellOf(a)->scrollsMade : core::IntRange{1, 1}; });
   d.castFromScroll.set([](const std::shared_ptr<AbilityMold>& a, const items::ItemActivationAttributes& at) {
     auto spell = std::dynamic_pointer_cast<MagicMold>(a);

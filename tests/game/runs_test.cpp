@@ -27,9 +27,15 @@ class RunsTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     started();
+    game->player->hero = {wren()};
+  }
+  // A named fighter, as character creation leaves the hero.
+  static std::shared_ptr<actors::Actor> wren() {
     auto hero = actors::defaultHuman();
     hero->setFirstName("Wren");
-    game->player->hero = {hero};
+    hero->named = true;
+    hero->job.push_back(actors::makeJob(JobType::Fighter, true, hero));
+    return hero;
   }
   actors::Player& p() { return *game->player; }
   void finish(core::Task<void> task) {
@@ -99,9 +105,7 @@ TEST_F(RunsTest, TheRunsScoreEntryIsKeptOnlyWhenHigher) {
   };
   for (const Case& c : {Case{200, "game.score.keptBest", 300}, Case{450, "game.score.replaced", 450}}) {
     said.clear();
-    auto hero = actors::defaultHuman();
-    hero->setFirstName("Wren");
-    game->player->hero = {hero};
+    game->player->hero = {wren()};
     p().gameID = "run-1";
     game->gameEnded = false;
     endWith(c.score);

@@ -10,6 +10,7 @@
 #include "actors/player.h"
 #include "core/random.h"
 #include "dungeon/floors.h"
+#include "game/constants.h"
 #include "game/save_classes.h"
 #include "game/save_document.h"
 #include "items/blanks.h"
@@ -32,6 +33,8 @@ class SaveDocumentTest : public ActorTest {
   std::shared_ptr<actors::Player> party(bool hardMode) {
     auto p = std::make_shared<actors::Player>();
     p->hardMode = hardMode;
+    // Made by this version, as a new campaign's party is.
+    p->saveVersion = game::SAVE_VERSION;
     auto h = core::withSeed(3, [&] { return actors::newBareActor(*tmpl(MonsterType::Human), true); });
     h->setFirstName("  Wren ");
     p->hero.push_back(h);

@@ -11,6 +11,7 @@
 #include "actors/actor.h"
 #include "actors/player.h"
 #include "dungeon/floors.h"
+#include "game/constants.h"
 #include "game/game_saving.h"
 #include "game/save_document.h"
 #include "game_fixture.h"
@@ -61,15 +62,22 @@ class SavingTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     started();
+    beginRun();
+  }
+  // A run under way, as a new campaign leaves it.
+  void beginRun() {
     game->gameActive = true;
+    game->gameEnded = false;
     game->player->gameID = "run-7";
+    game->player->saveVersion = game::SAVE_VERSION;
     game->player->hero.push_back(actors::defaultHuman());
     game->player->hero.back()->setFirstName("Wren");
     dungeon::setDungeonFloors({std::make_shared<dungeon::Dungeon>()});
   }
-  // Steps the page until the flow settles; its failure fails the test.
+  // Steps the page until the flow settles (a run that ends goes back to the
+  // title on the way); its failure fails the test.
   void settle(core::Task<void> task) {
-    for (int i = 0; i < 20 && !task.done(); ++i) step();
+    for (int i = 0; i < 400 && !task.done(); ++i) step();
     ASSERT_TRUE(task.done());
     task.result();
   }
@@ -103,19 +111,32 @@ TEST_F(SavingTest, AManualSaveIsWrittenAndReadsBackAsTheRun) {
 }
 
 TEST_F(SavingTest, ASuspendOnlyRunEndsPlayOnceItsSaveIsWritten) {
-  game->player->hardMode = true;
-  save();
-  EXPECT_EQ(heard(line("game.save.completed")), 1);
-  EXPECT_EQ(heard(line("game.save.hardModeExit")), 1);
-  EXPECT_TRUE(game->player->quitGame);
-
-  game->player->hardMode = false;
-  game->player->quitGame = false;
-  game->player->mode = GameMode::Oubliette;
-  save();
-  EXPECT_EQ(heard(line("game.save.oublietteSuspend")), 1);
-  EXPECT_TRUE(game->player->quitGame);
-  EXPECT_EQ(saves::retrieveKey("OublietteGuid"), "run-7");
+  struct Case {
+    bool hardMode;
+    GameMode mode;
+    const char* farewell;
+    const char* guardKey;
+  };
+  for (const Case& c : {Case{true, GameMode::Campaign, "game.save.hardModeExit", "Guid"},
+                        Case{false, GameMode::Oubliette, "game.save.oublietteSuspend", "OublietteGuid"}}) {
+    SCOPED_TRACE(c.farewell);
+    said.clear();
+    game->createPlayer();
+    game->player->hardMode = c.hardMode;
+    game->player->mode = c.mode;
+    beginRun();
+    const auto run = game->player;
+    save();
+    EXPECT_EQ(heard(line("game.save.completed")), 1);
+    EXPECT_EQ(heard(line(c.farewell)), 1);
+    // The run is over: the title holds a new player, and the saved run is
+    // the one to resume.
+    EXPECT_TRUE(game->gameEnded);
+    EXPECT_FALSE(game->gameActive);
+    EXPECT_NE(game->player, run);
+    EXPECT_TRUE(saves::saveExists(saves::saveSlotsFor(c.mode).save));
+    EXPECT_EQ(saves::retrieveKey(c.guardKey), "run-7");
+  }
 }
 
 // Refused by the page at once (its quota) or lost by the host after it was

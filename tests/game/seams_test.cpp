@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "boot/boot_slots.h"
 #include "game/engine_wiring.h"
+#include "game/seam.h"
 #include "game/unfilled_seams.h"
 #include "game_fixture.h"
 
@@ -47,14 +50,25 @@ TEST_F(SeamsTest, TheListOfEmptySeamsMatchesTheTree) {
 }
 
 TEST_F(SeamsTest, AnEmptySeamDoesNothingAndAnswersTheEmptyValue) {
-  build();
-  EXPECT_FALSE(game->battleActive());
-  EXPECT_EQ(game->floorIndex(), 0);
-  EXPECT_EQ(game->leader(), std::nullopt);
-  core::Task<void> ending = game->endGame();
-  EXPECT_TRUE(ending.done());
-  game->battleActive.fill([] { return true; });
-  EXPECT_TRUE(game->battleActive());
+  // Seams of their own, so that none is filled by a subsystem that landed.
+  game::SeamRegistry owner("test");
+  game::Seam<bool()> active{owner, "active"};
+  game::Seam<int32_t()> index{owner, "index"};
+  game::Seam<std::optional<std::string>()> name{owner, "name"};
+  game::Seam<core::Task<void>()> ending{owner, "ending"};
+  EXPECT_FALSE(active());
+  EXPECT_EQ(index(), 0);
+  EXPECT_EQ(name(), std::nullopt);
+  core::Task<void> ended = ending();
+  EXPECT_TRUE(ended.done());
+  EXPECT_EQ(owner.seams().size(), 4u);
+  EXPECT_EQ(owner.qualified(active), "test.active");
+  active.fill([] { return true; });
+  EXPECT_TRUE(active.filled());
+  EXPECT_TRUE(active());
+  active.fill(nullptr);
+  EXPECT_FALSE(active.filled());
+  EXPECT_FALSE(active());
 }
 
 }  // namespace
