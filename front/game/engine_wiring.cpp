@@ -5,8 +5,10 @@
 #include "core/global_reset.h"
 #include "dungeon/dungeon_wiring.h"
 #include "dungeon/themed_rooms.h"
+#include "game/busy_delay.h"
 #include "game/save_classes.h"
 #include "game/world_serializer.h"
+#include "items/consumable_deps.h"
 #include "items/death_item_wiring.h"
 #include "items/item_wiring.h"
 #include "items/recipe_item_maker.h"
@@ -60,6 +62,8 @@ void engineWiring() {
   magic::wireAbilityFactory();
   // The spells: the random scroll's choice, the Harm of potions, scrolls read.
   magic::wireSpells();
+  // A drink or a read holds the player's next command as long as its cues.
+  items::consumableDeps().addBusyDelay.set([](double ms) { addBusyDelay(ms); });
   // The battle's entries that the actors, items and magic answer.
   combat::wireCombatDeps();
   // And what the floors answer for random loot.
