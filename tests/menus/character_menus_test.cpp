@@ -82,12 +82,14 @@ class CharacterMenusTest : public GameTest {
     for (const auto& item : menu()->items) out.push_back(item.id);
     return out;
   }
-  // Chooses the row with that id in the active menu.
+  // Chooses the row with that id in the active menu; a flow it starts
+  // resumes from the event loop, so the loop's pending work runs too.
   void choose(int32_t id) {
     for (size_t i = 0; i < menu()->items.size(); ++i)
       if (menu()->items[i].id == id) {
         menu()->setSelection(static_cast<int32_t>(i));
         game->doMenus();
+        page::sim::runPending();
         return;
       }
     ADD_FAILURE() << "no row " << id;
@@ -394,6 +396,7 @@ TEST_F(CharacterMenusTest, RenamingAsksConfirmsAndCanBeCancelled) {
   confirms = {false, true};
   choose(code(Row::Rename));
   // No at the confirmation asks again.
+  ASSERT_EQ(prompts.size(), 6u);
   EXPECT_EQ(second->name(), "Dara");
   EXPECT_EQ(heard(line("menus.naming.renamed", {{"old", "Bram"}, {"name", "Dara"}})), 1);
   EXPECT_EQ(prompts[2], line("menus.naming.confirm", {{"name", "Cora Vale"}}));
@@ -466,7 +469,7 @@ TEST_F(CharacterMenusTest, AContextMenuRowClosesTheMenuThenRunsItsAction) {
   EXPECT_EQ(shop, 1);
 }
 
-class CreationTest : public CharacterMenusTest {
+class HeroCreationTest : public CharacterMenusTest {
  protected:
   void chooseAncestry(MonsterType type) {
     game->characterInCreation = actors::defaultHuman();
@@ -478,7 +481,7 @@ class CreationTest : public CharacterMenusTest {
   }
 };
 
-TEST_F(CreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWithoutTwoVoices) {
+TEST_F(HeroCreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWithoutTwoVoices) {
   // Humans sound different as men and women.
   chooseAncestry(MonsterType::Human);
   ASSERT_EQ(menu()->type, MenuType::CharacterCreationChooseVoice);
@@ -498,7 +501,7 @@ TEST_F(CreationTest, TheVoiceMenuPreviewsEachVoiceThreeTimesOrIsSkippedWithoutTw
   EXPECT_EQ(menu()->type, MenuType::CharacterCreationChooseJob);
 }
 
-TEST_F(CreationTest, StartingTheRunPlaysItsCuesInOrder) {
+TEST_F(HeroCreationTest, StartingTheRunPlaysItsCuesInOrder) {
   chooseAncestry(MonsterType::Human);
   game->doMenus();  // the first voice
   ASSERT_EQ(menu()->type, MenuType::CharacterCreationChooseJob);
@@ -518,17 +521,19 @@ TEST_F(CreationTest, StartingTheRunPlaysItsCuesInOrder) {
   EXPECT_FALSE(menu()->active);
 }
 
-TEST_F(CreationTest, NamingTheNewHeroAsksAgainOnNoAndCancelOpensTheMainMenu) {
+TEST_F(HeroCreationTest, NamingTheNewHeroAsksAgainOnNoAndCancelOpensTheMainMenu) {
   int mainMenu = 0;
   game->openMainMenu.fill([&mainMenu] { ++mainMenu; });
   answers = {{"Ann", DialogResult::None}, {"Ash", DialogResult::None}, {"Bo", DialogResult::None},
              {"Birch", DialogResult::None}};
   confirms = {false, true};
   game->startFlow(menus::createNewCharacter(&c()));
+  page::sim::runPending();
   EXPECT_EQ(game->characterInCreation->name(), "Bo Birch");
   EXPECT_EQ(menu()->type, MenuType::CharacterCreationChooseRace);
   EXPECT_FALSE(menu()->items.empty());
   game->startFlow(menus::createNewCharacter(&c()));
+  page::sim::runPending();
   EXPECT_EQ(mainMenu, 1);
 }
 

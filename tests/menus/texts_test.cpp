@@ -43,7 +43,8 @@ TEST_F(MenuTextsTest, EveryKeyTheMenusNameIsATextAndTheDialogsFamilyHasNoOthers)
   for (const auto& key : named) {
     const text::Node* node = text::textNode(key);
     ASSERT_NE(node, nullptr) << key;
-    EXPECT_EQ(node->kind(), text::NodeKind::Text) << key;
+    // A counted line is a plural record: still one line to speak.
+    EXPECT_TRUE(node->kind() == text::NodeKind::Text || node->kind() == text::NodeKind::Plural) << key;
   }
   std::set<std::string> family;
   collect(*text::textNode("dialogs"), "dialogs", family);
