@@ -47,6 +47,7 @@ class WorldTest : public MakerTest {
     // Magic items draw their spells and conditions from the magic module.
     magic::wireSpells();
     magic::wireConditionMakers();
+    magic::wireItemAnswers();
     game.player = party();
     actors::Player::players() = {game.player};
   }
