@@ -34,7 +34,10 @@ std::shared_ptr<actors::Actor> foeFromPopulation(const RoomPopulation& populatio
 
 void hurtToward(actors::Actor& actor, double amount, double cap) {
   double s = std::min(amount, cap - actor.healthRatio());
-  if (s <= 0) return;
+  // An actor already hurt to the cap reads a hair below it after rounding;
+  // such a step is no hurt.
+  constexpr double kNoStep = 1e-9;
+  if (s <= kNoStep) return;
   double total = 0;
   for (const auto& part : actor.body) {
     if (!part) continue;

@@ -14,7 +14,9 @@ namespace {
 using record_json::Json;
 
 std::optional<HighScore> highScoreOf(const Json& o) {
-  if (!o.is_object()) return std::nullopt;
+  // Without its score a record is no high score (another record kept
+  // under this key, or a broken one), however its other fields read.
+  if (!o.is_object() || !o.contains("score")) return std::nullopt;
   HighScore s;
   if (!record_json::readField(o, "leader", s.leader) || !record_json::readField(o, "score", s.score) ||
       !record_json::readField(o, "experience", s.experience) ||

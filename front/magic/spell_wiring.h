@@ -1,6 +1,7 @@
 #pragma once
 // What the spells answer for the item module: every spell (the random
-// scroll's choice), the Harm of potions and flasks, and a scroll's spell.
+// scroll's choice, under no fence of spell kinds), the Harm of potions and
+// flasks, and a scroll's spell.
 // May be repeated.
 namespace magic {
 

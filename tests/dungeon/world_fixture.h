@@ -1,5 +1,6 @@
 #pragma once
-// The maker fixture with a floor of plain rooms, a party of humans and a
+// The maker fixture, with the magic module's spells and conditions wired
+// for the magic goods it makes, a floor of plain rooms, a party of humans and a
 // stand-in for the game that the room features speak and fight through.
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/room_feature.h"
 #include "items/maker_fixture.h"
+#include "magic/magic_wiring.h"
+#include "magic/spell_wiring.h"
 
 class FakeFeatureGame : public dungeon::FeatureGame {
  public:
@@ -41,6 +44,10 @@ class WorldTest : public MakerTest {
  protected:
   void SetUp() override {
     MakerTest::SetUp();
+    // Magic items draw their spells and conditions from the magic module.
+    magic::wireSpells();
+    magic::wireConditionMakers();
+    magic::wireItemAnswers();
     game.player = party();
     actors::Player::players() = {game.player};
   }
