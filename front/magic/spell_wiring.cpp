@@ -57,9 +57,6 @@ void wireSpells() {
   // so scrolls are drawn from every spell that can be one.
   d.fenceScrollTypes.set([] { return std::optional<std::vector<MagicType>>(); });
   d.scrollsMade.set([](const AbilityMold& a) { return spellOf(a) ? spellOf(a)->scrollsMade : core::IntRange{1, 1}; });
-  // The content fence narrows no spell kinds, so random scrolls draw from
-  // every scrollable spell.
-  d.fenceScrollTypes.set([] { return std::optional<std::vector<MagicType>>(); });
   d.castFromScroll.set([](const std::shared_ptr<AbilityMold>& a, const items::ItemActivationAttributes& at) {
     auto spell = std::dynamic_pointer_cast<MagicMold>(a);
     if (!spell) return items::ScrollCast{false, ""};
