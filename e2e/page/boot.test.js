@@ -70,6 +70,7 @@ test("Alt+J and Alt+S switch the speech output, and the history keys step to the
   try {
     const { page, consoleLines } = session;
     await startGame(page);
+    await page.keyboard.press("Enter");  // past the intro, to the title
     await page.waitForFunction(() => document.querySelector("#transcript p") !== null, null, { timeout: 10000 });
     const lines = () => page.evaluate(() => [...document.querySelectorAll("#transcript p")].map((p) => p.textContent));
     await page.keyboard.press("Alt+KeyJ");
@@ -88,15 +89,17 @@ test("Alt+J and Alt+S switch the speech output, and the history keys step to the
     assert.equal(clean(reviewed[reviewed.length - 1]), clean(said[said.length - 1]));
     const fetched = () => page.evaluate(() => performance.getEntriesByType("resource")
       .filter((r) => r.name.includes("WalkWall")).length);
+    // Sounds before the history keys (the intro's end) are not the wall.
+    const soundsBefore = await page.evaluate(() => window.__soundStarts.length);
     await page.keyboard.press("Control+BracketLeft");  // the oldest
     await page.keyboard.press("BracketLeft");          // beyond it: the wall
     await page.waitForFunction(() => performance.getEntriesByType("resource")
       .some((r) => r.name.includes("WalkWall")), null, { timeout: 5000 });
     assert.ok(await fetched() >= 1);
-    // The only sound at the title is the wall: it plays again beyond the
+    // The next sound at the title is the wall: it plays again beyond the
     // newest line.
-    await page.waitForFunction(() => window.__soundStarts.length >= 1, null, { timeout: 5000 });
-    const wall = await page.evaluate(() => window.__soundStarts[0]);
+    await page.waitForFunction((n) => window.__soundStarts.length > n, soundsBefore, { timeout: 5000 });
+    const wall = await page.evaluate((n) => window.__soundStarts[n], soundsBefore);
     const walls = () => page.evaluate((d) => window.__soundStarts.filter((x) => x === d).length, wall);
     const before = await walls();
     await page.keyboard.press("Control+BracketRight");  // the newest
