@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "magic/ability_mold.h"
 #include "menus/character_menus.h"
+#include "menus/hero_names.h"
 #include "menus/menu_controller.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
@@ -59,25 +60,6 @@ std::shared_ptr<Menu> returning(std::shared_ptr<Menu> menu) {
   return menu;
 }
 
-TextEntryOptions nameQuestion(const char* prompt, bool family) {
-  TextEntryOptions o;
-  o.prompt = text::text(prompt);
-  NameOptions name;
-  name.family = family;
-  name.generate = family ? [] { return core::NameGenerator::getLastName(); }
-                         : [] { return core::NameGenerator::getName(); };
-  o.name = name;
-  return o;
-}
-
-std::string trimmed(const std::string& s) {
-  size_t first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  std::string out = s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-  if (out.size() > static_cast<size_t>(kDefaultMaxLength)) out.resize(static_cast<size_t>(kDefaultMaxLength));
-  return out;
-}
-
 void openJobMenu(MenuController& c, const HeroPtr& hero) {
   c.game.say("menus.creation.chooseJob");
   std::vector<JobType> jobs = hero->race ? offeredJobs(hero->race->monsterType()) : std::vector<JobType>{};
@@ -108,7 +90,7 @@ core::Task<void> createNewCharacter(MenuController* c) {
       g.openMainMenu();
       co_return;
     }
-    std::string firstName = trimmed(first.text);
+    std::string firstName = cleanName(first.text);
     std::string familyName;
     if (firstName.empty()) {
       firstName = core::NameGenerator::getName();
@@ -118,7 +100,7 @@ core::Task<void> createNewCharacter(MenuController* c) {
         g.openMainMenu();
         co_return;
       }
-      familyName = trimmed(family.text);
+      familyName = cleanName(family.text);
     }
     std::string full = familyName.empty() ? firstName : firstName + " " + familyName;
     std::string question = text::text("game.newCharacter.confirmName", {{"name", full}});

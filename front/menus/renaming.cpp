@@ -4,6 +4,7 @@
 #include "content/names.h"
 #include "game/game.h"
 #include "menus/character_menus.h"
+#include "menus/hero_names.h"
 #include "menus/menu_controller.h"
 #include "text/text.h"
 
@@ -13,27 +14,6 @@ namespace {
 // Named, since a literal inside an awaited expression trips the compiler.
 constexpr const char* kFirstNamePrompt = "menus.naming.firstName";
 constexpr const char* kFamilyNamePrompt = "menus.naming.familyName";
-
-// Player text: trimmed and cut to the entry's length.
-std::string cleanName(std::string s) {
-  const char* blank = " \t\r\n";
-  size_t first = s.find_first_not_of(blank);
-  if (first == std::string::npos) return {};
-  s = s.substr(first, s.find_last_not_of(blank) - first + 1);
-  if (s.size() > static_cast<size_t>(kDefaultMaxLength)) s.resize(static_cast<size_t>(kDefaultMaxLength));
-  return s;
-}
-
-TextEntryOptions nameQuestion(const char* prompt, bool family) {
-  TextEntryOptions o;
-  o.prompt = text::text(prompt);
-  NameOptions name;
-  name.family = family;
-  name.generate = family ? [] { return core::NameGenerator::getLastName(); }
-                         : [] { return core::NameGenerator::getName(); };
-  o.name = name;
-  return o;
-}
 
 // Back where the player was before the details menu, else on it.
 void leaveCancelled(MenuController& c, const std::shared_ptr<Menu>& details) {
