@@ -13,6 +13,7 @@
 #include "items/maker.h"
 #include "magic/ability_mold.h"
 #include "magic/cast_records.h"
+#include "magic/utility_spells.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
 
@@ -82,25 +83,8 @@ bool pushSecretDoor(Game& g, Direction direction) {
 bool secretKnown(Game& g) { return g.player && g.player->knownSecretLocation && g.player->knownSecretFloor; }
 
 void directionsToSecret(Game& g, const std::string& label) {
-  if (!secretKnown(g)) return;
-  actors::Player& p = *g.player;
-  if (*p.knownSecretFloor != p.floor()) {
-    g.say("magic.spells.locateSecret.notOnThisFloor");
-    return;
-  }
-  auto floor = partyFloor(g);
-  if (!floor) return;
-  Point start = p.position;
-  std::vector<Point> path = dungeon::pathFromStart(*floor, start, *p.knownSecretLocation);
-  if (!path.empty() && path.front() == start) path.erase(path.begin());
-  if (path.empty()) return;
-  // The spell's own words: one line of "direction, count." after the label.
-  std::string line = label;
-  for (const DirectionRun& run : directionRuns(start, path)) {
-    std::string name(enumName(run.direction).value_or(""));
-    line += " " + text::textOr("magic.spells.locateSecret.directions", name) + " " + std::to_string(run.count) + ".";
-  }
-  speech::speechManager().speak(line);
+  // The spell's own route, so the reveal and this command say it alike.
+  if (secretKnown(g)) magic::listDirectionsToCell(g.player, *g.player->knownSecretLocation, label);
 }
 
 std::vector<std::shared_ptr<actors::Actor>> secretSeekers(Game& g) {

@@ -32,7 +32,6 @@
 #include "items/item_wiring.h"
 #include "input/keymap_presets.h"
 #include "input/pad_profile.h"
-#include "magic/game_magic_wiring.h"
 #include "menus/modal_stack.h"
 #include "page/clock.h"
 #include "page/console.h"
@@ -91,7 +90,6 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireSound(*this);
   wireMenuController(*this);
   wireWorld(*this);
-  magic::wireGameMagic(*this);
   wireRuns(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();

@@ -46,7 +46,8 @@ void sumHitPoints(actors::Actor& actor) {
 }  // namespace
 
 BodyLocation MagicHeal::resolveLocation(const CastTarget& target, BodyLocation aim) {
-  if (aim != BodyLocation::None && aim != BodyLocation::Random) return aim;
+  // No aim heals the whole body; only a random aim seeks the worst part.
+  if (aim != BodyLocation::Random) return aim;
   const auto* pointed = std::get_if<ActorPtr>(&target);
   if (!pointed || !*pointed) return BodyLocation::None;
   auto worst = (*pointed)->getWorstPart();

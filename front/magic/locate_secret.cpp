@@ -28,8 +28,9 @@ std::vector<Point> routeFrom(const std::shared_ptr<dungeon::Dungeon>& floor, Poi
 std::string directionsText(Point start, const std::vector<Point>& path) {
   std::string out;
   for (const game::DirectionRun& run : game::directionRuns(start, path)) {
+    if (!out.empty()) out += " ";
     out += text::textOr("magic.spells.locateSecret.directions", enumName(run.direction).value_or(""));
-    out += " " + core::formatNumber(run.count) + ". ";
+    out += " " + core::formatNumber(run.count) + ".";
   }
   return out;
 }

@@ -1,8 +1,10 @@
 #include "magic/magic_wiring.h"
 
+#include "abilities/locate_secret.h"
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
+#include "actors/player.h"
 #include "actors/shape_changer.h"
 #include "dungeon/floors.h"
 #include "dungeon/path_finder.h"
@@ -12,6 +14,7 @@
 #include "magic/magic_deps.h"
 #include "magic/petrify.h"
 #include "magic/poison.h"
+#include "magic/utility_spells.h"
 #include "magic/zombie_rot.h"
 
 namespace magic {
@@ -33,6 +36,12 @@ void wireMagicDeps() {
   deps.shapeChanger.set([](const ActorPtr& actor, MonsterType type, double damageScale, double attributesScale,
                            const actors::ShapeChangeOptions& options) {
     return std::make_shared<actors::ShapeChanger>(actor, type, damageScale, attributesScale, options);
+  });
+  // The thief's hunch reveals a secret the way the spell does, for the
+  // seeker's party.
+  abilities::secretReveal().revealNearest.set([](const std::shared_ptr<dungeon::Dungeon>& floor,
+                                                 const ActorPtr& seeker, const std::string& lead) {
+    return seeker && revealNearestSecret(floor, seeker->party(), lead);
   });
 }
 

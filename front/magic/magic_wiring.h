@@ -6,7 +6,7 @@
 namespace magic {
 
 // monsterTemplate, allMonsterTypes, newActor, newBareActor, findPath,
-// shapeChanger.
+// shapeChanger, and the techniques' secretReveal (the spell's reveal).
 void wireMagicDeps();
 // actorDeps' newConditionZombieRot, newConditionLycanthropy and
 // newConditionPetrify, and itemDeps' newConditionZombieRot,

@@ -22,7 +22,7 @@ namespace magic {
 bool revealNearestSecret(const std::shared_ptr<dungeon::Dungeon>& floor, const std::shared_ptr<actors::Player>& player,
                          const std::string& lead);
 // Speaks the lead and the runs of the walking path from the party to the
-// cell ("East 2. North 1. "); off the secret's floor says so instead.
+// cell ("East 2. North 1."); off the secret's floor says so instead.
 void listDirectionsToCell(const std::shared_ptr<actors::Player>& player, dungeon::Point cell, const std::string& lead);
 // The spoken runs alone, for the path after the start.
 std::string directionsText(dungeon::Point start, const std::vector<dungeon::Point>& path);

@@ -13,6 +13,7 @@
 #include "combat/combat_fixture.h"
 #include "core/random.h"
 #include "items/item.h"
+#include "items/item_deps.h"
 #include "support/test_item_maker.h"
 
 // Every draw gives the value until the guard goes.
@@ -34,6 +35,12 @@ class SameDraws {
 
 class TechniqueTest : public CombatTest {
  protected:
+  void SetUp() override {
+    CombatTest::SetUp();
+    // Weapon names read the open menu, which the game fills; in these
+    // battles none is open.
+    items::itemDeps().activeMenu.set([] { return std::shared_ptr<menus::Menu>(); });
+  }
   static void giveSkill(const std::shared_ptr<actors::Actor>& a, SkillType type, int32_t level) {
     auto s = std::make_shared<actors::Skill>();
     s->type = type;

@@ -25,8 +25,10 @@ using UtilitySpellsTest = CombatTest;
 
 std::string runs(std::initializer_list<std::pair<const char*, int>> list) {
   std::string out;
-  for (const auto& [dir, n] : list)
-    out += text::text(std::string("magic.spells.locateSecret.directions.") + dir) + " " + std::to_string(n) + ". ";
+  for (const auto& [dir, n] : list) {
+    if (!out.empty()) out += " ";
+    out += text::text(std::string("magic.spells.locateSecret.directions.") + dir) + " " + std::to_string(n) + ".";
+  }
   return out;
 }
 
