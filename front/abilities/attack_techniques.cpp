@@ -308,7 +308,9 @@ void AbilityLeap::act(const magic::AbilityAttributes& a) {
   at.attackAlreadySetup = true;
   at.meleeOnly = true;
   at.ignoreArmor = true;
-  a.encounter->doAttack(at);
+  // Through the battle's fight, so the blow is heard by every hook a blow
+  // has (the passives among them); with its part given it is one blow.
+  a.encounter->fight(at);
   discardImprovised(part, before, wieldedBefore);
   a.encounter->checkBattleCompletion(a.encounter->_player);
 }

@@ -10,6 +10,7 @@
 
 #include "actors/player.h"
 #include "audio/sound_engine.h"
+#include "dungeon/shop.h"
 #include "dungeon/floors.h"
 #include "game/exploration.h"
 #include "game_fixture.h"
@@ -52,8 +53,9 @@ inline std::shared_ptr<dungeon::Dungeon> twoRooms() {
 // A shop for a room: exploring only asks whether the room has one, never
 // looks inside it.
 inline std::shared_ptr<dungeon::Shop> standInShop() {
-  auto holder = std::make_shared<int>(0);
-  return std::shared_ptr<dungeon::Shop>(holder, reinterpret_cast<dungeon::Shop*>(holder.get()));
+  auto shop = std::make_shared<dungeon::Shop>();
+  shop->name = "Stand-in Shop";
+  return shop;
 }
 
 }  // namespace exploration_fixture

@@ -2,6 +2,8 @@
 // and Berzerk lasting to the end of the battle.
 #include <gtest/gtest.h>
 
+#include "speech/speech_manager.h"
+
 #include "actors/actor.h"
 #include "combat/combat_fixture.h"
 #include "magic/all_magic.h"
@@ -58,33 +60,47 @@ TEST_F(SpellGatesTest, GatesPickOnlyTargetsTheSpellCanHelpOrHarm) {
   EXPECT_EQ(banish->preferredTarget.lock(), hero);
 }
 
-TEST_F(SpellGatesTest, FireBoltStopsWhenItsTargetDies) {
+TEST_F(SpellGatesTest, FireBoltsAfterTheKillDrawAndSayNothing) {
   auto mage = make(MonsterType::Human, true);
   mage->currentIntelligence = 1000;
-  // The draws one bolt takes from a foe that survives it.
-  size_t one = 0;
-  {
-    auto tough = make(MonsterType::Goblin, false);
-    tough->hp = tough->maxHP = 100000;
-    for (const auto& p : tough->body) p->hp = p->maxHP = 100000;
-    auto e = battle({mage}, {tough});
+  // What a cast that kills its goblin with the first bolt draws and says.
+  struct Heard {
+    size_t draws = 0;
+    std::vector<std::string> lines;
+  };
+  auto killing = [&](int32_t bolts) {
+    auto foe = make(MonsterType::Goblin, false);
+    foe->hp = 1;
+    for (const auto& p : foe->body) p->hp = 1;
+    auto e = battle({mage}, {foe});
     magic::MagicFireBolt bolt;
-    magic::CastAttributes at{true, BodyLocation::Random, false, tough, e.get(), &tracker(), nullptr, nullptr, mage};
+    bolt.scrollLevel = bolts;
+    magic::CastAttributes at{true, BodyLocation::Random, false, foe, e.get(), &tracker(), nullptr, nullptr, mage};
+    Heard heard;
+    auto stop = speech::speechManager().onSpeak([&](const std::string& line) { heard.lines.push_back(line); });
     FixedDraws d(std::vector<double>(500, 0.5));
-    ASSERT_TRUE(bolt.cast(at).spellCast);
-    one = d.used();
-  }
-  ASSERT_GT(one, 0u);
-  auto foe = make(MonsterType::Goblin, false);
-  auto e = battle({mage}, {foe});
-  magic::MagicFireBolt bolt;
-  bolt.scrollLevel = 3;
-  magic::CastAttributes at{true, BodyLocation::Random, false, foe, e.get(), &tracker(), nullptr, nullptr, mage};
-  FixedDraws d(std::vector<double>(500, 0.5));
-  ASSERT_TRUE(bolt.cast(at).spellCast);
-  ASSERT_TRUE(foe->dead);
-  // Only the killing bolt drew: the two others were never cast.
-  EXPECT_LT(d.used(), 2 * one);
+    EXPECT_TRUE(bolt.cast(at).spellCast);
+    EXPECT_TRUE(foe->dead);
+    heard.draws = d.used();
+    stop();
+    return heard;
+  };
+  // Three bolts drew and said no more than one before the battle's end:
+  // the two after the kill struck nothing.
+  Heard one = killing(1);
+  ASSERT_GT(one.draws, 0u);
+  Heard three = killing(3);
+  EXPECT_EQ(three.draws, one.draws);
+  // The bolts' lines, up to the battle's end.
+  auto bolts = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+      if (line.find("defeated") != std::string::npos) break;
+      out.push_back(line);
+    }
+    return out;
+  };
+  EXPECT_EQ(bolts(three.lines), bolts(one.lines));
 }
 
 TEST_F(SpellGatesTest, BerzerkLastsThroughTheBattleAndEndsWithIt) {

@@ -255,13 +255,15 @@ TEST_F(UtilitySpellsTest, SummonBonesPutsTheSkeletonOnItsCastersSide) {
     int standsWith;  // 0 neither, 1 the heroes, 2 the foes
     bool endsWithHeroes;
   } cases[] = {{"a foe's bones raised by a hero", true, 2, true},
-               {"a hero's bones raised by a foe", false, 1, false},
+               {"an ally's bones raised by a foe", false, 1, false},
                {"bones from outside the battle", true, 0, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto hero = make(MonsterType::Human, true);
     auto foe = make(MonsterType::Human, false);
-    auto fallen = make(MonsterType::Goblin, !c.heroCasts);
+    // Never a hero of the party: only the player may raise a hero's bones.
+    // The fallen goblin stands with one side or the other.
+    auto fallen = make(MonsterType::Goblin, false);
     fallen->dead = true;
     auto e = battle({hero}, {foe});
     if (c.standsWith == 1) e->addCombatant(magic::magicDeps().newCombatant(fallen, 0, fallen->name()), true, false);
