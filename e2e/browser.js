@@ -41,9 +41,16 @@ export async function openPage(query = "?testing=1", { root, initScript } = {}) 
 
 // Starts the game as a player in a plain browser does: Enter on the Start
 // button. Resolves once the game's loop has stepped.
-export async function startGame(page) {
+// Starts the game with Enter on Start; unless asked to stay in the intro,
+// Enter again ends it, as a player does.
+export async function startGame(page, { pastIntro = true } = {}) {
   await page.waitForFunction(() => window.__ambervaultTesting?.booted === 1, null, { timeout: 15000 });
   await page.focus("#start");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => (window.__ambervaultTesting.steps ?? 0) > 0, null, { timeout: 15000 });
+  if (pastIntro) {
+    const steps = await page.evaluate(() => window.__ambervaultTesting.steps);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((n) => window.__ambervaultTesting.steps > n + 1, steps, { timeout: 15000 });
+  }
 }

@@ -70,7 +70,6 @@ test("Alt+J and Alt+S switch the speech output, and the history keys step to the
   try {
     const { page, consoleLines } = session;
     await startGame(page);
-    await page.keyboard.press("Enter");  // past the intro, to the title
     await page.waitForFunction(() => document.querySelector("#transcript p") !== null, null, { timeout: 10000 });
     const lines = () => page.evaluate(() => [...document.querySelectorAll("#transcript p")].map((p) => p.textContent));
     await page.keyboard.press("Alt+KeyJ");

@@ -22,7 +22,7 @@ test("the intro plays at the first start, and once it ends the title track is pl
   const session = await openPage();
   try {
     const { page, consoleLines } = session;
-    await startGame(page);
+    await startGame(page, { pastIntro: false });
     const intro = await waitForMusic(page, (s) => s.current === "Intro" && s.playing, "the intro never played");
     assert.match(intro.src, /audio\/music\/Intro\.mp3$/);
     // Enter ends the intro as its last note would.
