@@ -157,6 +157,20 @@ void AbilityGrapple::act(const magic::AbilityAttributes& a) {
   addTurnCost(a.encounter, BASE_ATTACK_DELAY_PENALTY);
 }
 
+namespace {
+
+// A move made from a hold shows only while the host holds someone, aimed
+// at the one held.
+bool aimAtTheHeld(Technique& t) {
+  auto h = t.self();
+  auto hold = h ? findGrapple(*h) : nullptr;
+  if (!hold) return false;
+  t.preferredTarget = hold->target;
+  return true;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ Grab Weapon
 
 AbilityGrappleDisarm::AbilityGrappleDisarm() {
@@ -166,14 +180,7 @@ AbilityGrappleDisarm::AbilityGrappleDisarm() {
   isCompoundAbility = true;
 }
 
-bool AbilityGrappleDisarm::shouldShowUpInMenu(magic::SpellTracker& tracker) {
-  (void)tracker;
-  auto h = self();
-  auto hold = h ? findGrapple(*h) : nullptr;
-  if (!hold) return false;
-  preferredTarget = hold->target;
-  return true;
-}
+bool AbilityGrappleDisarm::shouldShowUpInMenu(magic::SpellTracker&) { return aimAtTheHeld(*this); }
 
 bool AbilityGrappleDisarm::shouldNotBeUsed(combat::Encounter* battle) {
   auto h = self();
@@ -237,14 +244,7 @@ AbilityHeadButt::AbilityHeadButt() {
   isCompoundAbility = true;
 }
 
-bool AbilityHeadButt::shouldShowUpInMenu(magic::SpellTracker& tracker) {
-  (void)tracker;
-  auto h = self();
-  auto hold = h ? findGrapple(*h) : nullptr;
-  if (!hold) return false;
-  preferredTarget = hold->target;
-  return true;
-}
+bool AbilityHeadButt::shouldShowUpInMenu(magic::SpellTracker&) { return aimAtTheHeld(*this); }
 
 bool AbilityHeadButt::shouldNotBeUsed(combat::Encounter* battle) {
   auto h = self();

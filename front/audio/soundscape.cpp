@@ -66,9 +66,8 @@ void Soundscape::measure(const SoundscapeFloor& floor, TilePosition party) {
 void Soundscape::update(const SoundscapeFloor& floor, TilePosition party, double seconds) {
   if (floor_.expired() || floor_.lock() != floor.identity()) enter(floor);
   if (voices_.empty()) return;
-  std::string here = std::to_string(party.x) + "," + std::to_string(party.y);
-  if (here != at_) {
-    at_ = here;
+  if (at_ != party) {
+    at_ = party;
     measure(floor, party);
   }
   for (Voice& v : voices_) {

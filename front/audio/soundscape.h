@@ -90,7 +90,7 @@ class Soundscape {
   void stop();
 
   const void* floor() const { return floor_.lock().get(); }
-  const std::optional<std::string>& at() const { return at_; }
+  const std::optional<TilePosition>& at() const { return at_; }
   const std::vector<Voice>& voices() const { return voices_; }
 
  private:
@@ -100,7 +100,7 @@ class Soundscape {
   SoundEngine& engine_;
   std::function<double()> random_;
   std::weak_ptr<const void> floor_;
-  std::optional<std::string> at_;
+  std::optional<TilePosition> at_;  // where the levels were last measured
   std::vector<Voice> voices_;
 };
 

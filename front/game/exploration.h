@@ -77,6 +77,8 @@ void goUp(Game& g);
 // The rain on the two floors under the open sky (louder on the upper one,
 // never in the Velmound run) and the town's loop while in town.
 void setAmbienceLevel(Game& g);
+// The open sky's rain at a volume, started when not yet falling.
+void setRain(Game& g, double volume);
 // Opens the portal to the town, or with it open takes the party back to
 // where it was; a portal opened fewer than 35 arrivals ago is recharging.
 core::Task<void> townPortal(Game& g);

@@ -30,15 +30,19 @@ core::Task<void> portalSounds() {
 
 }  // namespace
 
+void setRain(Game& g, double volume) {
+  ExploreState& e = g.explore;
+  if (!e.rainVolume) g.startRain(volume);
+  g.setRainVolume(volume);
+  e.rainVolume = volume;
+}
+
 void setAmbienceLevel(Game& g) {
   int32_t index = g.floorIndex();
   ExploreState& e = g.explore;
   // The two floors nearest the surface hear the rain, the upper one louder.
   if ((index == 0 || index == 1) && !g.inVelmound()) {
-    double volume = index == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1;
-    if (!e.rainVolume) g.startRain(volume);
-    g.setRainVolume(volume);
-    e.rainVolume = volume;
+    setRain(g, index == 0 ? RAIN_VOLUME_FLOOR_0 : RAIN_VOLUME_FLOOR_1);
   } else if (e.rainVolume) {
     g.stopRain();
     e.rainVolume.reset();

@@ -13,18 +13,8 @@
 namespace magic {
 
 CastResult MagicBanishUndead::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
-  if (castFromScroll) {
-    if (!target) return {false, text::text("magic.nothingHappens")};
-  } else {
-    CastResult can = castOn(a.target);
-    if (!can.spellCast) return can;
-    if (!target) return {false, text::text("magic.objectTypeMismatch")};
-  }
+  ActorPtr target = beginCast(a);
+  if (auto refused = refuseCastAtCreature(a, target)) return *refused;
   // The strike is the battle's; without one nothing is spent.
   if (!a.encounter) return {false, text::text("magic.nothingHappens")};
   auto who = caster.lock();

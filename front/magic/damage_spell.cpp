@@ -28,11 +28,7 @@ void DamageSpell::playCue(int32_t power) const {
 }
 
 CastResult DamageSpell::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
+  ActorPtr target = beginCast(a);
   bool battling = a.encounter && a.encounter->active;
   if (castFromScroll) {
     if (doesntRequireTarget ? !battling : !target) return {false, text::text("magic.nothingHappens")};

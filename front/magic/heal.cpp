@@ -156,12 +156,8 @@ void MagicHeal::heal(const ActorPtr& actor, BodyLocation aimedAt) {
 }
 
 CastResult MagicHeal::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
+  ActorPtr target = beginCast(a);
   BodyLocation at = resolveLocation(a.target, a.location);
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
   if (castFromScroll) {
     if (!target) return {false, text::text("magic.nothingHappens")};
     targets = target;

@@ -82,6 +82,26 @@ CastResult MagicMold::cast(const CastAttributes& attributes) {
   return {false, text::text("magic.dummyParentMethod")};
 }
 
+std::shared_ptr<actors::Actor> MagicMold::beginCast(const CastAttributes& a) {
+  if (a.caster) caster = a.caster;
+  castFromScroll = castFromScroll || a.castFromScroll;
+  encounter = a.encounter;
+  const auto* pointed = std::get_if<std::shared_ptr<actors::Actor>>(&a.target);
+  return pointed ? *pointed : nullptr;
+}
+
+std::optional<CastResult> MagicMold::refuseCastAtCreature(const CastAttributes& a,
+                                                          const std::shared_ptr<actors::Actor>& target) {
+  if (castFromScroll) {
+    if (!target) return CastResult{false, text::text("magic.nothingHappens")};
+    return std::nullopt;
+  }
+  CastResult can = castOn(a.target);
+  if (!can.spellCast) return can;
+  if (!target) return CastResult{false, text::text("magic.objectTypeMismatch")};
+  return std::nullopt;
+}
+
 CastResult MagicMold::castOn(const CastTarget& target) {
   (void)target;
   if (enoughMP()) return {true, ""};

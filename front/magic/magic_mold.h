@@ -72,6 +72,13 @@ class MagicMold : public AbilityMold {
   virtual CastResult cast(const CastAttributes& attributes);
   // Yes when the caster has the points (or reads a scroll).
   virtual CastResult castOn(const CastTarget& target);
+  // The start of every cast: takes the cast's caster, scroll and battle;
+  // the creature aimed at, or nothing.
+  std::shared_ptr<actors::Actor> beginCast(const CastAttributes& attributes);
+  // The refusal of a cast at a creature: from a scroll, nothing happens
+  // without one; otherwise castOn's answer, then a mismatch without one.
+  std::optional<CastResult> refuseCastAtCreature(const CastAttributes& attributes,
+                                                 const std::shared_ptr<actors::Actor>& target);
   void describe() const override;
   // The caster's name when named, else "the goblin".
   std::string casterPhrase() const;

@@ -15,18 +15,8 @@
 namespace magic {
 
 CastResult MagicRegeneration::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
-  if (castFromScroll) {
-    if (!target) return {false, text::text("magic.nothingHappens")};
-  } else {
-    CastResult can = castOn(a.target);
-    if (!can.spellCast) return can;
-    if (!target) return {false, text::text("magic.objectTypeMismatch")};
-  }
+  ActorPtr target = beginCast(a);
+  if (auto refused = refuseCastAtCreature(a, target)) return *refused;
   if (target->undead != UndeadType::None) return {false, text::text("magic.spells.regeneration.undead")};
   if (target->dead || SpellTracker::staticEffectActiveOnActor(SpellEffectType::Regeneration, target.get()))
     return {false, text::text("magic.spells.regeneration.alreadyAffected")};

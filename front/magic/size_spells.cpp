@@ -108,13 +108,9 @@ CastResult SizeSpell::castOn(const CastTarget& target) {
 }
 
 CastResult SizeSpell::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
+  ActorPtr target = beginCast(a);
   attributes = a;
   if (a.spellTracker) tracker = a.spellTracker;
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
   if (castFromScroll) {
     if (!target || !a.encounter || !a.encounter->active) return {false, text::text("magic.nothingHappens")};
     return castOn(a.target);

@@ -60,19 +60,10 @@ void StatusSpell::takeHold(const ActorPtr& target, int32_t power, SpellTracker& 
 }
 
 CastResult StatusSpell::cast(const CastAttributes& a) {
-  if (a.caster) caster = a.caster;
-  castFromScroll = castFromScroll || a.castFromScroll;
-  encounter = a.encounter;
-  const auto* pointed = std::get_if<ActorPtr>(&a.target);
-  ActorPtr target = pointed ? *pointed : nullptr;
-  // 1.
-  if (castFromScroll) {
-    if (!target || !a.encounter || !a.encounter->active) return {false, text::text("magic.nothingHappens")};
-  } else {
-    CastResult can = castOn(a.target);
-    if (!can.spellCast) return can;
-    if (!target) return {false, text::text("magic.objectTypeMismatch")};
-  }
+  ActorPtr target = beginCast(a);
+  // 1. A scroll's status takes hold only in a battle.
+  if (castFromScroll && (!a.encounter || !a.encounter->active)) return {false, text::text("magic.nothingHappens")};
+  if (auto refused = refuseCastAtCreature(a, target)) return *refused;
   // 2.
   if (SpellTracker::staticEffectActiveOnActor(effectType_, target.get()))
     return {false, spellText("alreadyAffected", *target)};

@@ -20,13 +20,8 @@ MenuController::MenuController(game::Game& g) : game(g) {
     options.sizePitch = sizePitch;
     audio::soundEngine().play(cue, options);
   };
-  sounds.rain = [this](double volume) {
-    if (rain_) return rain_->setVolume(volume);
-    audio::CueOptions options;
-    options.volume = volume;
-    options.loop = true;
-    rain_ = audio::soundEngine().play("Rain", options);
-  };
+  // The one rain loop, the one exploring switches on and off by floor.
+  sounds.rain = [this](double volume) { game::setRain(game, volume); };
 }
 
 void MenuController::setCategoryHandler(MenuType type, std::function<void(Menu&, bool)> handler) {

@@ -84,7 +84,6 @@ class MenuController {
   core::OrderedMap<MenuType, std::function<void()>> handlers_;
   core::OrderedMap<MenuType, std::function<void()>> examiners_;
   core::OrderedMap<MenuType, std::function<void(Menu&, bool)>> categoryHandlers_;
-  std::shared_ptr<audio::CueInstance> rain_;
 };
 
 }  // namespace menus

@@ -80,7 +80,7 @@ TEST_F(SoundscapeTest, AContinuousVoiceLoopsAtItsLevelTimesVolumeAndPausesOutOfR
   ASSERT_TRUE(v.loop);
   EXPECT_NEAR(*v.loop->opts().level, 0.1748, 1e-4);
   EXPECT_DOUBLE_EQ(*v.loop->opts().pan, -0.5);
-  EXPECT_EQ(*scape->at(), "13,8");
+  EXPECT_EQ(*scape->at(), (audio::TilePosition{13, 8}));
   scape->update(floor, {10, 30}, 1.0 / 60);
   EXPECT_TRUE(v.loop->isPaused());
   scape->update(floor, {10, 10}, 1.0 / 60);

@@ -19,25 +19,18 @@
 #include "magic/regeneration.h"
 #include "magic/spell_tracker.h"
 #include "magic/zombie_rot.h"
+#include "parity_actors.h"
+
+using parity::parts;
 
 namespace {
 
-std::shared_ptr<actors::Actor> human(bool hero) {
-  auto a = actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), hero);
-  a->setIsPlayerCharacter(hero);
-  return a;
-}
+std::shared_ptr<actors::Actor> human(bool hero) { return parity::bare(MonsterType::Human, hero); }
 
 std::shared_ptr<actors::Part> part(const actors::Actor& a, const std::string& name) {
   for (const auto& p : a.body)
     if (p->name == name) return p;
   return nullptr;
-}
-
-std::string parts(const actors::Actor& a) {
-  std::string out = core::formatNumber(a.hp) + " |";
-  for (const auto& p : a.body) out += " " + core::formatNumber(p->hp);
-  return out;
 }
 
 }  // namespace

@@ -18,22 +18,10 @@
 #include "magic/magic_wiring.h"
 #include "magic/spell_tracker.h"
 #include "magic/utility_spells.h"
+#include "parity_actors.h"
 
-namespace {
-
-std::shared_ptr<actors::Actor> bare(MonsterType type, bool hero) {
-  auto a = actors::newBareActor(*actors::monsterTemplate(type), hero);
-  a->setIsPlayerCharacter(hero);
-  return a;
-}
-
-std::string parts(const actors::Actor& a) {
-  std::string out = core::formatNumber(a.hp) + " |";
-  for (const auto& p : a.body) out += " " + core::formatNumber(p->hp);
-  return out;
-}
-
-}  // namespace
+using parity::bare;
+using parity::parts;
 
 int main() {
   actors::loadActorTables();
