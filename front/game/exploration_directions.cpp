@@ -33,7 +33,7 @@ void listDirectionsToCell(Game& g, Point cell, const std::string& label) {
   speech::speechManager().speak(label);
   for (const DirectionRun& run : directionRuns(start, path)) {
     speech::speechManager().speak(directionName(run.direction));
-    g.say("explore.directions.steps", {{"steps", run.count}});
+    g.say("explore.directions.steps", {{"steps", run.count}, {"count", run.count}});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "dungeon/floors.h"
 #include "exploration_fixture.h"
 #include "game/exploration.h"
+#include "text/text.h"
 #include "support/fixed_draws.h"
 
 namespace {
@@ -127,6 +128,10 @@ TEST_F(ExplorationTest, DirectionsCutThePathIntoRuns) {
             (std::vector<R>{{Direction::East, 2}, {Direction::South, 1}}));
   game::listDirectionsToCell(*game, {5, 2}, "Here:");
   EXPECT_EQ(heard("Here: " + line("explore.directions.alreadyThere")), 1);
+  // A run's steps are counted in words that fit the number.
+  EXPECT_EQ(text::text("explore.directions.steps", {{"steps", 1}, {"count", 1}}), "one step");
+  game::listDirectionsToCell(*game, {6, 2}, "There:");
+  EXPECT_EQ(heard("one step"), 1);
 }
 
 TEST_F(ExplorationTest, ExplorationCompleteIsSpokenOnceWhenTheLastCellIsExplored) {
