@@ -218,9 +218,10 @@ void decodeBytes(Bytes bytes, std::function<void(Decoded)> done) {
   if (!hasContext() || !length) {
     d.error = "EncodingError: Unable to decode audio data";
   } else {
+    const double seconds = length.value_or(0);
     d.ok = true;
-    d.duration = *length;
-    d.buffer = sim::detail::addSimBuffer(b->second, *length);
+    d.duration = seconds;
+    d.buffer = sim::detail::addSimBuffer(b->second, seconds);
   }
   sim::detail::schedule([d, done = std::move(done)] { done(d); }, st().latencyMs);
 }
