@@ -1,5 +1,6 @@
 // The exploration menu, the one-button action and the travel menu.
 #include "actors/player.h"
+#include "dungeon/room_feature.h"
 #include "dungeon/traveller.h"
 #include "game/exploration.h"
 #include "game/game.h"
@@ -65,7 +66,7 @@ void contextMenu(Game& g) {
   if (auto shop = g.shopHere(); shop && shop->hasItems)
     row(text::text("explore.context.shop"), "explore.shop", [game] { game->doShop(); });
   if (room && g.featureOffersActions(room))
-    row(text::text("explore.context.feature", {{"name", room->feature}}), "explore.interact",
+    row(text::text("explore.context.feature", {{"name", dungeon::featureName(*room)}}), "explore.interact",
         [game] { game->featureMenu(); });
   if (room && room->downstair)
     row(text::text(g.atSunriseDoor() ? "velmound.sunriseStairMenu" : "explore.context.descend"),

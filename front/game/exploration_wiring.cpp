@@ -1,5 +1,6 @@
 // The game's seams of the party and of exploring, filled from the player
 // record and the exploration operations.
+#include "abilities/locate_secret.h"
 #include "actors/player.h"
 #include "dungeon/blueprint_legend.h"
 #include "dungeon/dungeon_cache.h"
@@ -21,6 +22,11 @@ void wireExploration(Game& g) {
   g.floorIndex.fill([&g] { return g.player ? g.player->floor() : 0; });
   g.playerMode.fill([&g] { return g.player ? g.player->mode : GameMode::Campaign; });
   g.ownsTownPortal.fill([&g] { return g.player && g.player->hasTownPortal; });
+  // Only the thief's hunch counts its uses; anything else offers none.
+  g.locateSecretUsesLeft.fill([](std::shared_ptr<magic::AbilityMold> ability) {
+    auto hunch = std::dynamic_pointer_cast<abilities::AbilityLocateSecret>(ability);
+    return hunch ? hunch->usesLeft() : 0;
+  });
   g.knownStair.fill([&g](dungeon::Stair stair, int32_t floor) -> std::optional<dungeon::Point> {
     if (!g.player) return std::nullopt;
     auto cell = g.player->stairCell(stair == dungeon::Stair::Up ? actors::StairDirection::Up

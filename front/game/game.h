@@ -203,6 +203,10 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   uint32_t pendingVelmoundSeed = 0;
   std::string lastLeader;
   std::vector<std::string> lastActions;
+  // Removes this game's listener from the spell tracker, which outlives it.
+  std::function<void()> stopListeningToTracker;
+  // Expires with the game (see alive_).
+  std::weak_ptr<bool> aliveToken() const { return alive_; }
 
  private:
   void updateInner(double stepMs);

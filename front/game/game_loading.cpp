@@ -16,6 +16,7 @@
 #include "dungeon/floors.h"
 #include "dungeon/world_data.h"
 #include "game/constants.h"
+#include "game/exploration.h"
 #include "game/game.h"
 #include "game/game_runs.h"
 #include "game/game_saving.h"
@@ -105,6 +106,8 @@ core::Task<void> readAndTake(Game& g, const saves::SaveEntry& entry) {
   loadH(g, doc->run.isAutoSave);
   g.say("game.load.completed");
   if (g.player->suspendOnlySaves() && saves::saveExists(entry.file)) saves::deleteSave(entry.file);
+  g.setInTown(doc->run.inTown);
+  setAmbienceLevel(g);
   if (doc->run.inTown && !g.inOubliette()) {
     g.townEntered = g.player->floor() == TOWN_FLOOR ? TownEntered::FromBelow : TownEntered::FromAbove;
     g.openTown(g.townEntered);

@@ -28,6 +28,7 @@
 #include "dungeon/world_scores.h"
 #include "game/bones.h"
 #include "game/game.h"
+#include "game/game_music.h"
 #include "page/wall_clock.h"
 #include "saves/clipboard.h"
 #include "speech/speech_manager.h"
@@ -268,7 +269,7 @@ core::Task<void> endGameFinalize(Game& g) {
   g.stopSounds();
   resetParameters(g);
   g.inputDisabled = true;
-  g.playTitleTrack();
+  co_await titleAfterRunMusic(g);
   if (g.worldData) g.worldData->loaded = false;
   try {
     co_await speech::speechManager().speakAndWait("");
@@ -284,10 +285,23 @@ core::Task<void> endGameFinalize(Game& g) {
 core::Task<void> endGame(Game& g) {
   if (g.gameEnded || !g.player) co_return;
   g.gameEnded = true;
+  if (g.inTown()) {
+    g.setInTown(false);
+    g.closeTownScreen();
+    g.inputDisabled = false;
+  }
+  // Forgotten as well as stopped, so the next run's first floor starts it.
+  if (g.explore.rainVolume) {
+    g.stopRain();
+    g.explore.rainVolume.reset();
+  }
   if (g.player->quitGame) {
     co_await endGameFinalize(g);
     co_return;
   }
+  g.inputDisabled = true;
+  co_await runEndMusic(g, g.velmoundEscaped());
+  g.inputDisabled = false;
   actors::Player& p = *g.player;
   p.dateEndedAdventure = core::Calendar::today();
   if (p.mode == GameMode::Oubliette) p.score += (p.lowestLevel + 1) * OUBLIETTE_SCORE_PER_FLOOR;

@@ -107,6 +107,8 @@ struct GameSeams {
   Seam<core::Task<void>()> putAway{registry, "putAway"};
   Seam<void()> cameBack{registry, "cameBack"};
   Seam<void()> loadGraves{registry, "loadGraves"};
+  // Whether the party walked out of the Velmound in this run.
+  Seam<bool()> velmoundEscaped{registry, "velmoundEscaped"};
 
   // Exploring the floors: walking one cell and its arrival, the ambient
   // sounds and what the exploring keys do.

@@ -16,10 +16,6 @@ inline constexpr bool kEverySubsystemLanded = false;
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
     "Game.wireGameTables",
-    // The party and the player.
-    "Game.partyDefeated", "Game.everyHeroDefeated", "Game.leader",
-    // The spell tracker.
-    "Game.listenToSpellTracker",
     // The battle.
     "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
     "Game.battleEquip", "Game.throwAction", "Game.techniques",
@@ -29,9 +25,10 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.lairBattlesHere",
     "Game.startRandomEncounter", "Game.nextTurn",
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
+    "Game.velmoundEscaped",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
-    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt", "Game.locateSecretUsesLeft",
+    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
     "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
     "Game.suspendTownSquare", "Game.resumeTownSquare",

@@ -3,6 +3,7 @@
 // boss waits in.
 #include <gtest/gtest.h>
 
+#include "abilities/locate_secret.h"
 #include "actors/actor.h"
 #include "actors/race.h"
 #include "dungeon/blueprint_registry.h"
@@ -147,6 +148,27 @@ TEST_F(SpotTest, TheSearchFallsToTheFirstSeekerWithUsesLeft) {
   game::contextMenu(*game);
   for (const auto& row : game->activeMenu()->items)
     EXPECT_EQ(row.name.rfind(line("explore.context.locateSecret"), 0), std::string::npos) << row.name;
+}
+
+// The thief's own hunch, unfilled by any stand-in: three uses a run, and the
+// exploration menu offers the search only while one is left.
+TEST_F(SpotTest, TheThiefsHunchOffersTheSearchWhileUsesAreLeft) {
+  auto hunch = std::make_shared<abilities::AbilityLocateSecret>();
+  p().hero.front()->race->abilities.push_back(hunch);
+  auto offered = [&] {
+    game::contextMenu(*game);
+    int rows = 0;
+    for (const auto& row : game->activeMenu()->items)
+      if (row.name.rfind(line("explore.context.locateSecret"), 0) == 0) ++rows;
+    game->activeMenu()->active = false;
+    return rows;
+  };
+  EXPECT_EQ(game->locateSecretUsesLeft(hunch), abilities::LOCATE_SECRET_USES_PER_RUN);
+  EXPECT_EQ(offered(), 1);
+  hunch->usesRemaining = 0;
+  EXPECT_EQ(offered(), 0);
+  // Any other ability with the same purpose counts no uses.
+  EXPECT_EQ(game->locateSecretUsesLeft(std::make_shared<Hunch>()), 0);
 }
 
 class BossRoomTest : public ExplorationTest {};

@@ -4,6 +4,7 @@
 
 #include "actors/player.h"
 #include "dungeon/floors.h"
+#include "dungeon/room_feature.h"
 #include "exploration_fixture.h"
 #include "game/exploration.h"
 #include "text/text.h"
@@ -198,6 +199,23 @@ TEST_F(ExplorationTest, TheContextMenuListsTheStairAndEndsWithSave) {
   ASSERT_GE(rows.size(), 10u);
   EXPECT_EQ(rows.front().name.rfind(line("explore.context.descend"), 0), 0u);
   EXPECT_EQ(rows.back().name.rfind(line("explore.context.save"), 0), 0u);
+}
+
+TEST_F(ExplorationTest, TheContextMenuNamesTheRoomsFeatureAsItIsSpoken) {
+  auto room = floor->rooms[1];
+  dungeon::furnishFeature(*floor, room, *dungeon::featureById("collapsingVault"));
+  p().position = p().lastPosition = {8, 2};
+  game::contextMenu(*game);
+  ASSERT_TRUE(game->menuOpen());
+  std::string name = dungeon::featureName(*room);
+  ASSERT_FALSE(name.empty());
+  ASSERT_NE(name, room->feature);
+  int rows = 0;
+  for (const auto& row : game->activeMenu()->items) {
+    if (row.name.rfind(line("explore.context.feature", {{"name", name}}), 0) == 0) ++rows;
+    EXPECT_EQ(row.name.find(room->feature), std::string::npos) << row.name;
+  }
+  EXPECT_EQ(rows, 1);
 }
 
 }  // namespace

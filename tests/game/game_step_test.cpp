@@ -2,8 +2,11 @@
 // whole steps, the defeat check and the leader notice.
 #include <gtest/gtest.h>
 
+#include "actors/actor.h"
+#include "actors/player.h"
 #include "game/busy_delay.h"
 #include "game_fixture.h"
+#include "magic/spell_tracker.h"
 #include "page/clock.h"
 #include "saves/edition.h"
 #include "saves/json_store.h"
@@ -172,6 +175,49 @@ TEST_F(GameTest, DefeatIsCheckedOnlyDuringARunAndEndsItOnce) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(inactive, 1);
   EXPECT_EQ(heard(line("game.defeat.defeated")), 1);
+}
+
+// The party's own answers, with no stand-ins: a hero the player drives, or
+// one a charm forces to act, keeps the party standing; the last one dying of
+// a condition outside battle ends the run with its own line.
+TEST_F(GameTest, ThePartyFallsWhenNoPlayableHeroLivesAndAConditionCanEndTheRun) {
+  started();
+  int ends = 0;
+  game->endGame.fill([&]() -> core::Task<void> {
+    ++ends;
+    game->gameEnded = true;
+    co_return;
+  });
+  auto hero = [](bool dead, bool aiOnly, bool forced) {
+    auto a = actors::defaultHuman();
+    a->dead = dead;
+    a->aiOnly = aiOnly;
+    a->forcedAI = forced;
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<actors::Actor>> party;
+    bool defeated;
+  };
+  const Case cases[] = {
+      {"a living hero", {hero(false, false, false)}, false},
+      {"only a dead hero and its pet", {hero(true, false, false), hero(false, true, false)}, true},
+      {"a charmed hero still fights", {hero(true, false, false), hero(false, true, true)}, false},
+      {"nobody", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->player->hero = c.party;
+    EXPECT_EQ(game->partyDefeated(), c.defeated);
+    EXPECT_EQ(game->everyHeroDefeated(), c.defeated);
+  }
+  game->player->hero = {hero(true, false, false)};
+  magic::SpellTrackerEventArgs died;
+  died.host = game->player->hero[0];
+  magic::spellTracker().actorDiedFromCondition.notify(magic::spellTracker(), died);
+  EXPECT_EQ(heard(line("game.defeat.endingGame")), 1);
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(GameTest, OnlyALaterChangeToALeaderWhoFightsAloneIsAnnounced) {
