@@ -5,14 +5,9 @@
 
 #include "actors/actor.h"
 #include "actors/actor_wiring.h"
-#include "actors/death_items.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
-#include "combat/battle_sound_queue.h"
-#include "combat/combat_deps.h"
-#include "combat/combat_wiring.h"
-#include "combat/encounter.h"
-#include "core/global_reset.h"
+#include "battle_work.h"
 #include "core/random.h"
 #include "dungeon/dungeon.h"
 #include "items/item_wiring.h"
@@ -20,7 +15,6 @@
 #include "magic/damage_spell.h"
 #include "magic/magic_deps.h"
 #include "magic/magic_wiring.h"
-#include "magic/spell_tracker.h"
 #include "magic/utility_spells.h"
 
 namespace {
@@ -86,63 +80,12 @@ void BM_LocateSecretOnADeepFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateSecretOnADeepFloor)->Unit(benchmark::kMicrosecond);
 
-// One caster against six goblins too tough to die, so every cast meets the
-// whole group.
-struct SixFoes {
-  std::shared_ptr<actors::Player> player = actors::newPlayer();
-  std::shared_ptr<actors::Actor> mage = actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), true);
-  combat::ActorList foes;
-  std::shared_ptr<combat::Encounter> battle;
-
-  SixFoes() {
-    core::resetGlobals();
-    setUp();
-    magic::wireConditionMakers();
-    combat::wireCombatDeps();
-    actors::wireDeathItemsToNothing();
-    combat::CombatDeps quiet;
-    quiet.speakNoAsync.set([](const std::string&, const text::Params&) {});
-    quiet.playCue.set([](const std::string&) {});
-    quiet.soundManagerPlay.set([] { combat::battleSoundQueue().clear(); });
-    combat::configureCombatDeps(quiet);
-    actors::Player::players() = {player};
-    player->hero = {mage};
-    for (int i = 0; i < 6; ++i) foes.push_back(actors::newBareActor(*actors::monsterTemplate(MonsterType::Goblin), false));
-    battle = std::make_shared<combat::Encounter>(EncounterType::None, nullptr, nullptr, player, &magic::spellTracker(),
-                                                 nullptr, nullptr);
-    battle->heroes = {mage};
-    battle->foes = foes;
-    battle->active = true;
-  }
-  void restore() {
-    mage->mp = 1e9;
-    for (const auto& f : foes) {
-      f->dead = false;
-      f->hp = f->maxHP = 1e9;
-      for (const auto& p : f->body) p->hp = p->maxHP = 1e9;
-    }
-    battle->active = true;
-  }
-  magic::CastAttributes at() {
-    magic::CastAttributes a;
-    a.caster = mage;
-    a.target = foes.front();
-    a.encounter = battle.get();
-    a.spellTracker = &magic::spellTracker();
-    return a;
-  }
-};
-
 template <typename Spell>
 void castOnSix(benchmark::State& state) {
-  SixFoes six;
+  bench::Battle six(6);
   double cast = 0;
   core::withSeed(3, [&] {
-    for (auto _ : state) {
-      six.restore();
-      Spell spell;
-      cast += spell.cast(six.at()).spellCast ? 1 : 0;
-    }
+    for (auto _ : state) cast += bench::castOnGroup<Spell>(six) ? 1 : 0;
   });
   // The share of casts that went off: a figure over failed casts means nothing.
   state.counters["cast"] = cast / static_cast<double>(state.iterations());
