@@ -136,6 +136,43 @@ TEST_F(Grappling, TheHoldEndsWhenTheBrawlerDiesOrTheHeldFoeIsGone) {
   EXPECT_FALSE(abilities::findGrapple(*brawler));
 }
 
+// The held foe's own turns end the hold: its third lost turn, or its
+// twentieth turn whatever it lost.
+TEST_F(Grappling, TheHoldEndsOnTheHeldFoesThirdLostTurnOrItsTwentiethTurn) {
+  struct Case {
+    const char* what;
+    double draw;        // every draw: below 0.3 loses the turn
+    int lastHeldTurn;   // the last turn start after which the hold stands
+    int lostTurns;      // turns lost up to its end
+  } cases[] = {
+      {"every turn lost: gone on the third", 0.1, 2, 3},
+      {"no turn lost: gone on the twentieth", 0.9, 19, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tracker().reinitialize();
+    auto brawler = make(MonsterType::Human, true);
+    brawler->abilityPoints = 2;
+    brawler->setSize(2);
+    auto foe = make(MonsterType::Goblin, false);
+    auto e = turn({brawler}, {foe}, brawler);
+    SameDraws d(c.draw);
+    abilities::AbilityGrapple grapple;
+    grapple.host = brawler;
+    grapple.act(aim(*e, brawler, foe));
+    ASSERT_TRUE(abilities::findGrapple(*brawler));
+    int lost = 0, turns = 0;
+    while (abilities::findGrapple(*brawler) && turns < 25) {
+      ++turns;
+      if (tracker().startTurn(foe) == magic::TurnStart::Lost) ++lost;
+      if (turns <= c.lastHeldTurn) EXPECT_TRUE(abilities::findGrapple(*brawler)) << "turn " << turns;
+    }
+    EXPECT_EQ(turns, c.lastHeldTurn + 1);
+    EXPECT_EQ(lost, c.lostTurns);
+    EXPECT_FALSE(abilities::findGrapple(*brawler));
+  }
+}
+
 TEST_F(Grappling, BashByItsDrawsMissesGlancesOrKnocksDownAndNeverHitsTheFallen) {
   struct Case {
     double miss, glance;
