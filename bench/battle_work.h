@@ -8,6 +8,7 @@
 #include <string>
 
 #include "abilities/attack_techniques.h"
+#include "abilities/passives.h"
 #include "abilities/tarot.h"
 #include "actors/actor.h"
 #include "actors/actor_wiring.h"
@@ -181,6 +182,31 @@ inline bool reading(Battle& b) {
   // A card may still end a reading early (a foe charmed away, say): what
   // counts is that it was read.
   return !draw.aborted;
+}
+
+// Everyone in the battle, heroes and foes, fights with the three passive
+// blows, hooked on the battle's attack events.
+inline void givePassives(Battle& b) {
+  combat::ActorList everyone = {b.hero};
+  everyone.insert(everyone.end(), b.foes.begin(), b.foes.end());
+  for (const auto& a : everyone) {
+    a->race->abilities.push_back(std::make_shared<abilities::AbilityDoubleAttack>());
+    a->race->abilities.push_back(std::make_shared<abilities::AbilityCriticalHit>());
+    a->race->abilities.push_back(std::make_shared<abilities::AbilitySneakAttack>());
+    for (size_t i = a->race->abilities.size() - 3; i < a->race->abilities.size(); ++i) a->race->abilities[i]->host = a;
+    b.encounter->setPassiveAbilityEvents(a);
+  }
+}
+
+// The hooks one blow of the hero at the first foe raises, before and after
+// it; how many ran.
+inline size_t blowHooks(Battle& b) {
+  combat::EncounterEventArgs blow(b.foes.front(), b.hero);
+  blow.heroes = b.encounter->heroes;
+  blow.foes = b.encounter->foes;
+  b.encounter->onBeforeAttack(blow);
+  b.encounter->onAfterAttack(blow);
+  return b.encounter->beforeAttackHandlers.size() + b.encounter->afterAttackHandlers.size();
 }
 
 }  // namespace bench

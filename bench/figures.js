@@ -35,7 +35,7 @@ export function baseline(name) {
   return recorded[name];
 }
 
-const ms = (x) => (x >= 100 ? x.toFixed(0) : x >= 10 ? x.toFixed(1) : x.toFixed(2));
+const ms = (x) => (x >= 100 ? x.toFixed(0) : x >= 10 ? x.toFixed(1) : x >= 0.1 ? x.toFixed(2) : x.toFixed(4));
 const times = (x) => `${x.toFixed(2)}x`;
 
 // name: the key in baseline.json; now: { ms, ratio, detail }; against: what

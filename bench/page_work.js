@@ -31,12 +31,14 @@ async function inPage(server, work) {
   }
 }
 
-// The fields of one work, each engine's runs side by side.
-async function measure(server, work) {
+// The fields of one work, each engine's runs side by side. The battle
+// speaks and plays cues, which node has no page for: it runs natively and
+// in the page only.
+async function measure(server, work, { node = true } = {}) {
   const all = { native: [], node: [], page: [] };
   for (let i = 0; i < runs(); i += 1) {
     all.native.push(native(work));
-    all.node.push(underNode(work));
+    if (node) all.node.push(underNode(work));
     all.page.push(await inPage(server, work));
   }
   // The same work gives the same results everywhere, or the times compare
@@ -49,13 +51,15 @@ async function measure(server, work) {
     const times = (engine) => all[engine].map((r) => r[field]);
     return {
       native: best(times("native")), page: best(times("page")),
-      ratio: pairedRatio(times("page"), times("native")), nodeRatio: pairedRatio(times("node"), times("native")),
+      ratio: pairedRatio(times("page"), times("native")),
+      nodeRatio: all.node.length ? pairedRatio(times("node"), times("native")) : NaN,
     };
   };
 }
 
 function figure(label, name, f, underMs) {
-  const detail = `native ${f.native.toFixed(2)} ms; run by run ${f.ratio.toFixed(2)}x, node ${f.nodeRatio.toFixed(2)}x`;
+  const node = Number.isNaN(f.nodeRatio) ? "" : `, node ${f.nodeRatio.toFixed(2)}x`;
+  const detail = `native ${f.native.toFixed(3)} ms; run by run ${f.ratio.toFixed(2)}x${node}`;
   return reportLine(label, name, { ms: f.page, ratio: f.page / f.native, detail }, "native", 1.5, underMs);
 }
 
@@ -64,6 +68,7 @@ try {
   const draws = await measure(server, "draws");
   const text = await measure(server, "text");
   const database = await measure(server, "database");
+  const battle = await measure(server, "battle", { node: false });
   console.log(`page work in chromium: best of ${runs()} fresh runs each; "run by run" is the median ratio of runs side by side`);
   console.log(figure("  10^7 seeded draws", "draws", draws("ms")));
   console.log(figure("  10^6 text lookups", "textLookups", text("lookupMs")));
@@ -71,6 +76,12 @@ try {
   console.log(figure("  string table, warm load", "textWarmLoad", text("loadMs")));
   console.log(figure("  database and monster templates, first load", "databaseFirstLoad", database("firstLoadMs"), 10));
   console.log(figure("  database and monster templates, warm load", "databaseWarmLoad", database("averageLoadMs")));
+  console.log(figure("  Blizzard on six foes", "blizzard", battle("blizzardMs"), 1));
+  console.log(figure("  Lightning on six foes", "lightning", battle("lightningMs"), 1));
+  console.log(figure("  Heal of a whole body", "heal", battle("healMs"), 1));
+  console.log(figure("  Whirlwind on eight foes", "whirlwind", battle("whirlwindMs"), 1));
+  console.log(figure("  a five-card reading", "reading", battle("readingMs"), 1));
+  console.log(figure("  the passive blows' hooks on one blow among six", "passiveHooks", battle("passiveHooksMs"), 0.02));
 } finally {
   await new Promise((r) => server.close(r));
 }

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "battle_work.h"
 #include "timing.h"
 
 #include "content/game_database.h"
 #include "content/monster_document.h"
 #include "core/embedded.h"
 #include "core/random.h"
+#include "magic/damage_spell.h"
+#include "magic/utility_spells.h"
 #include "text/table_loader.h"
 #include "text/text.h"
 
@@ -29,6 +32,17 @@ std::string format(const char* pattern, Args... args) {
 // its baseline tier throughout: the game never works that way.
 [[gnu::noinline]] void inSteps(int steps, const std::function<void()>& step) {
   for (int i = 0; i < steps; ++i) step();
+}
+
+// The mean time of one call, after one call to warm up; -1 when a call did
+// not do its work, so that no figure of a refused cast is reported.
+template <typename Work>
+double meanMs(Battle& b, Work work, int runs) {
+  bool done = work(b);
+  auto start = now();
+  for (int i = 0; i < runs; ++i) done = work(b) && done;
+  double ms = msSince(start) / runs;
+  return done ? ms : -1;
 }
 
 }  // namespace
@@ -104,10 +118,48 @@ std::string databaseWork() {
       static_cast<unsigned long>(rows + first.JobRaces.size()));
 }
 
+std::string battleWork() {
+  double blizzardMs = 0, lightningMs = 0, healMs = 0, whirlwindMs = 0, readingMs = 0, hooksMs = 0;
+  core::withSeed(3, [&] {
+    Battle six(6);
+    blizzardMs = meanMs(six, castOnGroup<magic::MagicBlizzard>, 2000);
+    lightningMs = meanMs(six, castOnGroup<magic::MagicLightning>, 500);
+    healMs = meanMs(six, healSelf, 2000);
+  });
+  core::withSeed(5, [&] {
+    Battle eight(8);
+    arm(*eight.hero);
+    whirlwindMs = meanMs(eight, sweep, 500);
+  });
+  core::withSeed(5, [&] {
+    Battle two(2);
+    giveSkill(*two.hero, SkillType::Clairvoyance, 5);
+    // Bosses, whom no card claims outright, so every reading runs to its fifth card.
+    for (const auto& f : two.foes) f->challenge = ChallengeType::Boss;
+    readingMs = meanMs(two, reading, 500);
+  });
+  core::withSeed(7, [&] {
+    Battle six(5);
+    givePassives(six);
+    six.restore();
+    constexpr int kBlows = 5000;
+    blowHooks(six);
+    auto start = now();
+    for (int i = 0; i < kBlows; ++i) blowHooks(six);
+    hooksMs = msSince(start) / kBlows;
+  });
+  core::resetGlobals();
+  return format(
+      "{\"blizzardMs\": %.5f, \"lightningMs\": %.5f, \"healMs\": %.5f, \"whirlwindMs\": %.5f, \"readingMs\": %.5f, "
+      "\"passiveHooksMs\": %.6f}",
+      blizzardMs, lightningMs, healMs, whirlwindMs, readingMs, hooksMs);
+}
+
 std::optional<std::string> seededWork(std::string_view name) {
   if (name == "draws") return drawsWork();
   if (name == "text") return textWork();
   if (name == "database") return databaseWork();
+  if (name == "battle") return battleWork();
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
-// The cost of a sweep of Whirlwind over eight foes and of a five-card
-// tarot reading, with speech and sounds set aside.
+// The cost of a sweep of Whirlwind over eight foes, of a five-card tarot
+// reading, and of the passive blows' hooks on one blow in a battle of six,
+// with speech and sounds set aside.
 #include <benchmark/benchmark.h>
 
 #include "battle_work.h"
@@ -35,5 +36,19 @@ void BM_FiveCardReading(benchmark::State& state) {
   state.counters["lines"] = lines / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FiveCardReading)->Unit(benchmark::kMicrosecond);
+
+// Six combatants, each with Double Attack, Critical Hit and Sneak Attack:
+// what their hooks cost on one blow.
+void BM_PassiveHooksPerBlow(benchmark::State& state) {
+  bench::Battle six(5);
+  bench::givePassives(six);
+  six.restore();  // foes of a billion hit points outlast every extra blow
+  size_t hooks = 0;
+  core::withSeed(7, [&] {
+    for (auto _ : state) hooks = bench::blowHooks(six);
+  });
+  state.counters["hooks"] = static_cast<double>(hooks);
+}
+BENCHMARK(BM_PassiveHooksPerBlow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

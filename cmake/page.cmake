@@ -102,8 +102,5 @@ av_node_program(input_timing_wasm ${CMAKE_SOURCE_DIR}/bench/input_timing.cpp)
 # page's engine.
 av_node_program(floors_timing_wasm ${CMAKE_SOURCE_DIR}/bench/floors_timing.cpp)
 
-# Spells and techniques over a group of foes in the page's engine.
-av_node_program(battle_timing_wasm ${CMAKE_SOURCE_DIR}/bench/battle_timing.cpp)
-
 # The benchmarks' seeded work, built like the module above.
 include(${CMAKE_SOURCE_DIR}/bench/page_build.cmake)
