@@ -6,3 +6,4 @@ import "./commands.cases.js";
 import "./browser_keys.cases.js";
 import "./concurrent_writes.cases.js";
 import "./kill_during_writes.cases.js";
+import "./music.cases.js";

@@ -2,9 +2,11 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startHost, realHost, closeWindow } from "./host.js";
 
-// Under Xvfb there is no sound device: what is checked is where the track
-// comes from, not that it is heard.
-test("inside the host the intro's bytes are fetched and played from a blob: address", async () => {
+// Under Xvfb there is no sound device: the intro's play is refused, so the
+// intro ends at once and the title track follows. What is checked is where
+// the tracks come from, not that they are heard: inside the host a track's
+// bytes are fetched and handed to the element as a blob: address.
+test("inside the host the music's bytes are fetched and played from a blob: address", async () => {
   const host = startHost({
     executable: realHost,
     probe: `
@@ -22,8 +24,8 @@ test("inside the host the intro's bytes are fetched and played from a blob: addr
   });
   try {
     const r = await host.report((x) => "music" in x);
-    assert.equal(r.music.current, "Intro", JSON.stringify(r.music));
-    assert.match(r.music.src, /^blob:/);
+    assert.ok(["Intro", "title"].includes(r.music.current), JSON.stringify(r.music));
+    assert.match(r.music.src, /^blob:ambervault:\/\//);
     closeWindow(await host.windowId());
     await host.exited;
   } finally {
