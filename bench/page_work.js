@@ -31,9 +31,9 @@ async function inPage(server, work) {
   }
 }
 
-// The fields of one work, each engine's runs side by side. The battle
-// speaks and plays cues, which node has no page for: it runs natively and
-// in the page only.
+// The fields of one work, each engine's runs side by side. The battle and
+// the soundscape speak or play cues, which node has no page for: they run
+// natively and in the page only.
 async function measure(server, work, { node = true } = {}) {
   const all = { native: [], node: [], page: [] };
   for (let i = 0; i < runs(); i += 1) {
@@ -69,6 +69,7 @@ try {
   const text = await measure(server, "text");
   const database = await measure(server, "database");
   const battle = await measure(server, "battle", { node: false });
+  const soundscape = await measure(server, "soundscape", { node: false });
   console.log(`page work in chromium: best of ${runs()} fresh runs each; "run by run" is the median ratio of runs side by side`);
   console.log(figure("  10^7 seeded draws", "draws", draws("ms")));
   console.log(figure("  10^6 text lookups", "textLookups", text("lookupMs")));
@@ -82,6 +83,8 @@ try {
   console.log(figure("  Whirlwind on eight foes", "whirlwind", battle("whirlwindMs"), 1));
   console.log(figure("  a five-card reading", "reading", battle("readingMs"), 1));
   console.log(figure("  the passive blows' hooks on one blow among six", "passiveHooks", battle("passiveHooksMs"), 0.02));
+  console.log(figure("  the soundscape's measure of ten voices on 25 x 25", "soundscapeMeasure", soundscape("measureMs"), 0.2));
+  console.log(figure("  the soundscape's update without a move", "soundscapeUpdate", soundscape("updateMs"), 0.02));
 } finally {
   await new Promise((r) => server.close(r));
 }

@@ -6,10 +6,15 @@
 #include "battle_work.h"
 #include "timing.h"
 
+#include "audio/sound_engine.h"
+#include "audio/soundscape.h"
 #include "content/game_database.h"
 #include "content/monster_document.h"
 #include "core/embedded.h"
 #include "core/random.h"
+#include "dungeon/dungeon.h"
+#include "game/feature_sound.h"
+#include "game/floor_soundscape.h"
 #include "magic/damage_spell.h"
 #include "magic/utility_spells.h"
 #include "text/table_loader.h"
@@ -155,11 +160,51 @@ std::string battleWork() {
       blizzardMs, lightningMs, healMs, whirlwindMs, readingMs, hooksMs);
 }
 
+// Ten voices over an open floor of 25 x 25 tiles, one room per tenth of it,
+// each of whose features sounds: measuring them by walking steps from a
+// cell, and a step's update when the party has not moved.
+std::string soundscapeWork() {
+  auto floor = std::make_shared<dungeon::Dungeon>();
+  floor->allocate(13, 13);
+  for (int32_t x = 0; x < 25; ++x)
+    for (int32_t y = 0; y < 25; ++y) floor->inflatedGrid(x, y).visited = true;
+  for (int32_t i = 0; i < 10; ++i) {
+    auto r = std::make_shared<dungeon::Room>();
+    r->id = i;
+    r->x = i % 5 * 2;
+    r->y = i / 5 * 6;
+    r->width = 1;
+    r->height = 1;
+    r->feature = "sounding";
+    floor->rooms.push_back(r);
+  }
+  game::setFeatureSoundHook([](const dungeon::Room&) { return audio::soundRecord("wind", 6.0, 12.0, 0.5); });
+  audio::SoundEngine engine(audio::soundBank(), [] { return 0.5; });
+  engine.unlock();
+  audio::Soundscape scape(engine, [] { return 0.5; });
+  game::FloorSoundscape face(floor);
+  scape.enter(face);
+  constexpr int kMeasures = 2000, kUpdates = 20000;
+  auto start = now();
+  for (int i = 0; i < kMeasures; ++i) scape.measure(face, {i % 25, 12});
+  double measureMs = msSince(start) / kMeasures;
+  scape.update(face, {12, 12}, 0);
+  start = now();
+  for (int i = 0; i < kUpdates; ++i) scape.update(face, {12, 12}, 1.0 / 60);
+  double updateMs = msSince(start) / kUpdates;
+  size_t voices = scape.voices().size();
+  scape.stop();
+  game::setFeatureSoundHook(nullptr);
+  return format("{\"measureMs\": %.5f, \"updateMs\": %.6f, \"voices\": %lu}", measureMs, updateMs,
+                static_cast<unsigned long>(voices));
+}
+
 std::optional<std::string> seededWork(std::string_view name) {
   if (name == "draws") return drawsWork();
   if (name == "text") return textWork();
   if (name == "database") return databaseWork();
   if (name == "battle") return battleWork();
+  if (name == "soundscape") return soundscapeWork();
   return std::nullopt;
 }
 

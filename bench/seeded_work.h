@@ -3,7 +3,7 @@
 // page build: 10^7 draws, the string table's first read and a million
 // filled lookups, the first read of the game database with the monster
 // templates, and the spells and techniques that work on a whole group of
-// foes. Each returns its figures as one line of JSON, so that the native
+// foes, and the soundscape's measure and update. Each returns its figures as one line of JSON, so that the native
 // program, node and the page's module all report the same fields (the
 // battle speaks and plays cues, so it runs natively and in a page only).
 #include <optional>
@@ -16,9 +16,10 @@ std::string drawsWork();
 std::string textWork();
 std::string databaseWork();
 std::string battleWork();
+std::string soundscapeWork();
 
-// The work of that name ("draws", "text", "database" or "battle"), or
-// nothing.
+// The work of that name ("draws", "text", "database", "battle" or
+// "soundscape"), or nothing.
 std::optional<std::string> seededWork(std::string_view name);
 
 }  // namespace bench

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   std::string name = argc > 1 ? argv[1] : page::queryParameter("work").value_or("");
   auto figures = bench::seededWork(name);
   if (!figures) {
-    std::fprintf(stderr, "seeded_work: name the work: draws, text, database or battle\n");
+    std::fprintf(stderr, "seeded_work: name the work: draws, text, database, battle or soundscape\n");
     return 2;
   }
   std::puts(figures->c_str());
