@@ -1,4 +1,9 @@
 // Spoken routes and the party's location.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include "actors/player.h"
 #include "core/enum_names.h"
 #include "dungeon/path_finder.h"
@@ -62,15 +67,36 @@ void giveUpStairDirections(Game& g) {
 void doClosestUnexplored(Game& g) {
   auto floor = partyFloor(g);
   if (!floor) return;
-  Point start = g.player->position;
-  std::optional<Point> best;
+  const Point start = g.player->position;
+  // A path moves at most one cell on each axis per step, so it holds at
+  // least as many cells as the larger distance on one axis. Searching the
+  // cells nearest by that measure first, a cell that cannot beat the best
+  // found (or tie it from earlier in the list, which wins ties) is never
+  // searched: the same winner as searching every cell in list order.
+  struct Candidate {
+    size_t bound, index;
+    Point cell;
+  };
+  std::vector<Candidate> candidates;
+  const auto& cells = g.player->unexploredCellsHere();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;
+    const Point p{cells[i]->x, cells[i]->y};
+    candidates.push_back({static_cast<size_t>(std::max(std::abs(p.x - start.x), std::abs(p.y - start.y))), i, p});
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.bound != b.bound ? a.bound < b.bound : a.index < b.index; });
+  std::optional<Candidate> best;
   size_t bestLength = 0;
-  for (const actors::CellRef& cell : g.player->unexploredCellsHere()) {
-    if (!cell) continue;
-    std::vector<Point> path = dungeon::pathFromStart(*floor, start, {cell->x, cell->y});
+  for (const Candidate& c : candidates) {
+    if (best && (c.bound > bestLength || (c.bound == bestLength && c.index > best->index))) {
+      if (c.bound > bestLength) break;
+      continue;
+    }
+    std::vector<Point> path = dungeon::pathFromStart(*floor, start, c.cell);
     if (path.empty() || path.size() >= 10000) continue;
-    if (!best || path.size() < bestLength) {
-      best = Point{cell->x, cell->y};
+    if (!best || path.size() < bestLength || (path.size() == bestLength && c.index < best->index)) {
+      best = c;
       bestLength = path.size();
     }
   }
@@ -78,7 +104,7 @@ void doClosestUnexplored(Game& g) {
     g.say("explore.directions.allExplored");
     return;
   }
-  listDirectionsToCell(g, *best, text::text("explore.directions.nearestUnexplored"));
+  listDirectionsToCell(g, best->cell, text::text("explore.directions.nearestUnexplored"));
 }
 
 void doLocation(Game& g) {

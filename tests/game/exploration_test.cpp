@@ -218,4 +218,39 @@ TEST_F(ExplorationTest, TheContextMenuNamesTheRoomsFeatureAsItIsSpoken) {
   EXPECT_EQ(rows, 1);
 }
 
+// The shortest walk wins, the first listed of equal walks, and a cell with
+// no way to it is passed over; with none reachable the floor is explored.
+TEST_F(ExplorationTest, TheNearestUnexploredCellIsTheShortestWalkAndTheFirstListedOfEqualOnes) {
+  p().position = p().lastPosition = {2, 2};
+  p().ensureFloorTracking(p().floor());
+  auto& list = p().unexploredCellsHere();
+  auto cell = [&](int32_t x, int32_t y) {
+    auto c = std::make_shared<dungeon::Cell>(floor->inflatedGrid(x, y));
+    c->x = x;
+    c->y = y;
+    return c;
+  };
+  auto spokenFor = [&](Point expected) {
+    said.clear();
+    game::listDirectionsToCell(*game, expected, line("explore.directions.nearestUnexplored"));
+    return said;
+  };
+  // (0, 0) is rock; the east room is nearer by neither axis nor walk.
+  list = {cell(0, 0), cell(8, 2), cell(3, 3), cell(1, 1)};
+  const auto toThree = spokenFor({3, 3});
+  said.clear();
+  game::doClosestUnexplored(*game);
+  EXPECT_EQ(said, toThree);
+  // Only the far room: a long walk still wins over none.
+  list = {cell(8, 2), cell(0, 0)};
+  const auto toEast = spokenFor({8, 2});
+  said.clear();
+  game::doClosestUnexplored(*game);
+  EXPECT_EQ(said, toEast);
+  list = {cell(0, 0)};
+  said.clear();
+  game::doClosestUnexplored(*game);
+  EXPECT_EQ(said, (std::vector<std::string>{line("explore.directions.allExplored")}));
+}
+
 }  // namespace
