@@ -17,6 +17,8 @@ void startSeededRun(Game& g, double seed) {
     g.player->hero = {actors::newActor(*tmpl, true)};
     g.player->hero.front()->controlledBy = g.player;
     g.player->hero.front()->inUse = true;
+    // As the character creation makes it: the player's own hero.
+    g.player->hero.front()->setIsPlayerCharacter(true);
     startNewGame(g);
   });
   // Straight into play: the intro, if still playing, is over.

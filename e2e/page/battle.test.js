@@ -1,0 +1,31 @@
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { openPage, startGame } from "../browser.js";
+
+const transcript = (page) =>
+  page.evaluate(() => [...document.querySelectorAll("#transcript p")].map((p) => p.textContent));
+
+// A string-table key spoken in place of its text, or a stand-in's marker.
+const looksLikeAKey = (line) => /^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$/.test(line) || /\{[a-z]+\}|NotImplemented/.test(line);
+
+test("a battle named in the address starts once the seeded run has begun, is fought and ends in words", async () => {
+  const session = await openPage("?testing=1&battle=Goblin,Goblin");
+  try {
+    const { page, consoleLines } = session;
+    await startGame(page);
+    const before = (await transcript(page)).length;
+    await page.evaluate(() => window.__ambervaultTesting.seededRun("21"));
+    // The heroes fight on their own; the battle ends in a victory or the
+    // party's fall, each of which names a goblin as defeated or the party.
+    await page.waitForFunction(
+      (n) => [...document.querySelectorAll("#transcript p")].slice(n)
+        .some((p) => /defeated|have fallen|Victory/i.test(p.textContent)),
+      before, { timeout: 60000 });
+    const heard = (await transcript(page)).slice(before);
+    assert.ok(heard.some((l) => /Goblin/.test(l)), heard.join(" | "));
+    assert.deepEqual(heard.filter(looksLikeAKey), [], heard.join(" | "));
+    assert.deepEqual(consoleLines.filter((l) => l.type === "error" || l.type === "pageerror"), []);
+  } finally {
+    await session.close();
+  }
+});
