@@ -28,14 +28,6 @@ HeroPtr heroInAction(MenuController& c) { return c.game.encounter ? c.game.encou
 
 bool shiftHeld(MenuController& c) { return c.game.actions && c.game.actions->modifiers().shift; }
 
-// The ammunition a weapon shoots that the party holds.
-bool partyHasAmmoFor(MenuController& c, const items::Item& weapon) {
-  if (!c.game.player) return false;
-  for (const auto& i : items::playerInventory(*c.game.player).items)
-    if (i && i->stackType == weapon.ammoType) return true;
-  return false;
-}
-
 std::shared_ptr<Menu> listOf(const items::ItemList& list, MenuType type) {
   return Menu::fromList(list, [](const items::ItemPtr& i) { return i->name(); }, type);
 }
@@ -44,7 +36,9 @@ std::shared_ptr<Menu> listOf(const items::ItemList& list, MenuType type) {
 
 void selectBattleRow(MenuController& c) {
   std::shared_ptr<Menu> menu = c.game.activeMenu();
-  if (!menu || menu->wait) return;
+  // The placeholder between turns, or a menu whose hero's turn is not now.
+  if (!menu || menu->wait || menu->placeholder) return;
+  if (!c.game.encounter || !c.game.encounter->heroAtMenu()) return;
   HeroPtr hero = heroInAction(c);
   switch (menu->getSelectionId()) {
     case battle_code::kFight:
@@ -85,7 +79,7 @@ void doBattleFight(MenuController& c, bool pickAmmo) {
   HeroPtr hero = heroInAction(c);
   if (!e || !hero) return;
   std::shared_ptr<items::Item> weapon = hero->usesAmmo();
-  if (weapon && !partyHasAmmoFor(c, *weapon)) {
+  if (hero->needsAmmo()) {
     c.actorHolding = hero;
     c.game.say("menus.ammo.needed", {{"name", hero->name()}, {"weapon", weapon->name()}});
     c.fightAfterAmmo = true;
