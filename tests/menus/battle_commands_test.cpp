@@ -7,7 +7,6 @@
 
 #include "actors/job.h"
 #include "battle_fixture.h"
-#include "combat/constants.h"
 #include "items/potions.h"
 #include "magic/magic_mold.h"
 #include "menus/battle_menus.h"
@@ -17,6 +16,8 @@ namespace {
 
 using HeroPtr = std::shared_ptr<actors::Actor>;
 namespace code = menus::battle_code;
+// Every base delay of a battle command.
+constexpr double kBaseDelay = 100;
 
 items::ItemPtr bow() {
   auto b = TestItemMaker::weaponOf(WeaponType::ShortBow, 1, MonsterType::Human, MaterialType::Ash, PieceType::Shaft,
@@ -60,7 +61,7 @@ TEST_P(BattleTurnTable, EachCommandEndsTheTurnItsOwnWayOrNotAtAll) {
   if (c.line) EXPECT_EQ(heard(line(c.line, {{"name", ana->firstName()}, {"item", "coin"}})), 1) << c.line;
   EXPECT_EQ(turns.size(), c.nextTurn ? 1u : 0u);
   if (c.nextTurn) {
-    EXPECT_GE(turns[0].delay, combat::BASE_ATTACK_DELAY_PENALTY);
+    EXPECT_GE(turns[0].delay, kBaseDelay);
     EXPECT_TRUE(turns[0].advance);
   }
   EXPECT_EQ(game->activeMenu()->placeholder, c.waits);
