@@ -8,6 +8,7 @@
 #include "combat/battle_conditions.h"
 #include "combat/constants.h"
 #include "combat/encounter.h"
+#include "game/exploration.h"
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -181,8 +182,15 @@ void doBattleRetreat(MenuController& c) {
   if (auto menu = c.game.activeMenu()) menu->active = false;
 }
 
+// The ground of the party's cell.
+std::shared_ptr<items::Inventory> groundHere(MenuController& c) {
+  auto floor = game::partyFloor(c.game);
+  if (!floor || !c.game.player || !floor->ground.contains(c.game.player->position)) return nullptr;
+  return floor->ground(c.game.player->position);
+}
+
 void doBattleGet(MenuController& c) {
-  auto ground = actors::getPlayerLocationInventory();
+  auto ground = groundHere(c);
   items::ItemList here;
   if (ground)
     for (const auto& i : ground->items)
@@ -196,7 +204,7 @@ void selectBattlePickUp(MenuController& c) {
   auto menu = g.activeMenu();
   HeroPtr hero = heroInAction(c);
   auto item = menu ? menu->getSelectionObject().get<items::Item>() : nullptr;
-  auto ground = actors::getPlayerLocationInventory();
+  auto ground = groundHere(c);
   // The row's item must still lie here.
   if (!item || !hero || !g.player || !ground || !ground->holds(*item)) return;
   if (packFullFor(c, *item)) return g.say("menus.pickUp.packFull", {{"item", item->name()}});

@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "actors/race.h"
 #include "combat/encounter.h"
+#include "game/exploration.h"
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -96,7 +97,7 @@ void castSpellInEncounter(MenuController& c, const std::shared_ptr<magic::MagicM
   a.caster = hero;
   a.encounter = g.encounter.get();
   a.spellTracker = &magic::spellTracker();
-  a.currentDungeon = actors::Player::currentDungeon();
+  a.currentDungeon = game::partyFloor(c.game);
   BodyLocation aim = targetLocation(c);
   a.location = aim == BodyLocation::None ? BodyLocation::Random : aim;
   spell->setCaster(hero);
@@ -142,7 +143,8 @@ void selectBattleSpell(MenuController& c) {
   std::vector<MenuItem> rows;
   if (spell->worksOn == WorksOn::Items) {
     items::ItemList pool = g.player ? items::playerInventory(*g.player).items : items::ItemList{};
-    if (auto ground = actors::getPlayerLocationInventory())
+    auto floor = game::partyFloor(g);
+    if (auto ground = floor && g.player && floor->ground.contains(g.player->position) ? floor->ground(g.player->position) : nullptr)
       pool.insert(pool.end(), ground->items.begin(), ground->items.end());
     for (const auto& i : pool) {
       if (!i || !spell->filter(i)) continue;
@@ -230,7 +232,7 @@ magic::AbilityAttributes useOn(MenuController& c, const HeroPtr& hero, const Her
   a.location = aim == BodyLocation::None ? BodyLocation::Random : aim;
   a.actingActor = hero;
   a.target = target;
-  a.dungeon = actors::Player::currentDungeon();
+  a.dungeon = game::partyFloor(c.game);
   return a;
 }
 

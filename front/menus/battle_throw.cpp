@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "combat/constants.h"
 #include "combat/encounter.h"
+#include "game/exploration.h"
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -162,7 +163,7 @@ void selectThrowTarget(MenuController& c) {
   HeroPtr hero = heroInAction(c);
   HeroPtr target = menu ? menu->getSelectionObject().get<actors::Actor>() : nullptr;
   if (!e || !hero || !target || target->dead || !hero->itemToThrow) return;
-  e->throwItem(hero, target, targetLocation(c), g.player, actors::Player::currentDungeon());
+  e->throwItem(hero, target, targetLocation(c), g.player, game::partyFloor(c.game));
   if (e->active && e->enemiesPresent()) return endTurnWaiting(c, combat::BASE_THROW_DELAY_PENALTY);
   if (auto open = g.activeMenu()) open->active = false;
 }

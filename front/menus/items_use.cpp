@@ -129,7 +129,7 @@ void useItem(MenuController& c, const items::ItemPtr& item, items::ItemTarget ta
   a.target = std::move(target);
   a.encounter = g.encounter.get();
   a.spellTracker = &magic::spellTracker();
-  a.currentDungeon = actors::Player::currentDungeon();
+  a.currentDungeon = game::partyFloor(c.game);
   a.location = WorldLocation::Nowhere;
   item->activate(a);
   bool identifiedNow = !wasKnown && item->identified();

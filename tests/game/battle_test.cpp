@@ -56,6 +56,8 @@ TEST_F(BattleGameTest,
   int swings = 0;
   core::withSeed(7, [&] {
     for (int i = 0; i < 20000 && game->battleActive(); ++i) {
+      // Outside a run's step nothing hands the turn to the hero's menu.
+      game->battleMenuHandOff();
       const auto &menu = game->activeMenu();
       if (battle->heroAtMenu() && menu->type == MenuType::Battle && !menu->placeholder) {
         game->fight(false);

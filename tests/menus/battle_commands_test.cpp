@@ -36,6 +36,16 @@ items::ItemPtr arrows(bool magic) {
   return a;
 }
 
+// An archer holding the bow, with only the ammunition given: what equipping
+// made on the spot is taken back, as if it had been shot away.
+void arm(const HeroPtr& h, const items::ItemPtr& weapon, std::vector<items::ItemPtr> ammo) {
+  h->inv->add(weapon);
+  ASSERT_TRUE(h->equip(weapon));
+  std::erase_if(h->inv->items, [](const items::ItemPtr& i) { return i->type == ItemType::Ammunition; });
+  h->chosenAmmo = nullptr;
+  for (auto& a : ammo) h->inv->add(a);
+}
+
 struct TurnCase {
   const char* name;
   bool escapable;
@@ -58,7 +68,9 @@ TEST_P(BattleTurnTable, EachCommandEndsTheTurnItsOwnWayOrNotAtAll) {
   int32_t before = heroDelay();
   int32_t points = ana->abilityPoints;
   c.act(*this);
-  if (c.line) EXPECT_EQ(heard(line(c.line, {{"name", ana->firstName()}, {"item", "coin"}})), 1) << c.line;
+  if (c.line) {
+    EXPECT_EQ(heard(line(c.line, {{"name", ana->firstName()}, {"item", "coin"}})), 1) << c.line;
+  }
   EXPECT_EQ(turns.size(), c.nextTurn ? 1u : 0u);
   if (c.nextTurn) {
     EXPECT_GE(turns[0].delay, kBaseDelay);
@@ -111,9 +123,9 @@ const TurnCase kTurnCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, BattleTurnTable, ::testing::ValuesIn(kTurnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(BattleMenusTest, AFullPackLeavesTheItemOnTheGroundAndAPickUpTakesItOff) {
+TEST_F(BattleMenusTest, APickUpInBattleTakesTheItemOffTheGroundIntoThePack) {
   auto ana = hero("Ana");
   auto coin = thing("coin");
   groundHere().add(coin);
@@ -127,10 +139,8 @@ TEST_F(BattleMenusTest, AFullPackLeavesTheItemOnTheGroundAndAPickUpTakesItOff) {
 TEST_F(BattleMenusTest, AnArcherWithoutUsableAmmunitionChoosesItFirstAndThenFacesTheFoes) {
   auto ana = hero("Ana");
   auto b = bow();
-  ana->inv->add(b);
-  ASSERT_TRUE(ana->equip(b));
   auto special = arrows(true);
-  ana->inv->add(special);
+  arm(ana, b, {special});
   ASSERT_TRUE(battleWith({goblin(), goblin()}));
   chooseCode(code::kFight);
   EXPECT_TRUE(heardKey("menus.ammo.needed", {{"name", ana->name()}, {"weapon", b->name()}}));
@@ -147,8 +157,7 @@ TEST_F(BattleMenusTest, AnArcherWithoutUsableAmmunitionChoosesItFirstAndThenFace
 TEST_F(BattleMenusTest, AnArcherWithNoArrowsAtAllHearsSoAndKeepsTheTurn) {
   auto ana = hero("Ana");
   auto b = bow();
-  ana->inv->add(b);
-  ASSERT_TRUE(ana->equip(b));
+  arm(ana, b, {});
   ASSERT_TRUE(battleWith({goblin()}));
   chooseCode(code::kFight);
   EXPECT_TRUE(heardKey("explore.ammo.none"));
@@ -158,12 +167,8 @@ TEST_F(BattleMenusTest, AnArcherWithNoArrowsAtAllHearsSoAndKeepsTheTurn) {
 
 TEST_F(BattleMenusTest, FightingWithShiftChoosesAmmunitionForOneRoundThenTheFoes) {
   auto ana = hero("Ana");
-  auto b = bow();
-  ana->inv->add(b);
-  ASSERT_TRUE(ana->equip(b));
   auto plain = arrows(false), special = arrows(true);
-  ana->inv->add(plain);
-  ana->inv->add(special);
+  arm(ana, bow(), {plain, special});
   auto e = battleWith({goblin()});
   ASSERT_TRUE(e);
   game->fight(true);

@@ -35,6 +35,9 @@ class BattleMenusTest : public ExplorationTest {
     ExplorationTest::SetUp();
     combat::installFirstEnemyChooser();
     game->nextTurn.fill([this](double delay, bool advance) { turns.push_back({delay, advance}); });
+    // The party is only the heroes each test makes.
+    p().hero.clear();
+    actors::Player::currentDungeon() = floor;
     speech::speechManager().onSpeak([this](const std::string& l) { saidAt.emplace_back(l, page::now()); });
   }
 

@@ -63,7 +63,7 @@ const OpeningCase kOpenings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Packs, InventoryOpening, ::testing::ValuesIn(kOpenings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ItemsMenusTest, AnEmptyCategorySaysNoneAndKeepsTheRowsAFullOneReplacesThem) {
   auto ana = hero("Ana");
@@ -101,7 +101,7 @@ TEST_F(ItemsMenusTest, AUseWithoutATargetIsAUseOnItselfWithTheWholeUpdate) {
   std::vector<items::ItemTarget> targets;
   auto tonic = std::make_shared<Tonic>();
   tonic->targets = &targets;
-  tonic->setName("tonic");
+  tonic->setName(std::string(items::kUnidentifiedPrefix) + "tonic");
   tonic->type = ItemType::Expendible;
   tonic->activateable = tonic->hasAdditionalMenus = tonic->doesntRequireTarget = true;
   tonic->expendible = tonic->stackable = true;
@@ -167,9 +167,9 @@ TEST_P(ChestTable, OpensByLockSkillKeyOrBash) {
     chooseCode(c.force);
   }
   settle();
-  for (const char* key : c.lines)
-    EXPECT_EQ(heard(line(key, {{"name", (c.pickLocks ? bo : ana)->name()}, {"chest", "chest"}, {"count", 2}})), 1)
-        << key;
+  for (const char* spoken : c.lines)
+    EXPECT_EQ(heard(line(spoken, {{"name", (c.pickLocks ? bo : ana)->name()}, {"chest", "chest"}, {"count", 2}})), 1)
+        << spoken;
   if (c.found < 0) {
     EXPECT_EQ(chest->contains.size(), 3u);
     EXPECT_EQ(menuType(), MenuType::ChestForce);
@@ -184,7 +184,9 @@ TEST_P(ChestTable, OpensByLockSkillKeyOrBash) {
   double opened = timeOf(line("menus.chest.open", {{"chest", "chest"}}));
   double discovered = timeOf(line("menus.chest.discovered"));
   EXPECT_GE(discovered - opened, 2200);
-  if (c.force == 3) EXPECT_EQ(key->inStack, 1);
+  if (c.force == 3) {
+    EXPECT_EQ(key->inStack, 1);
+  }
 }
 
 const ChestCase kChests[] = {
@@ -197,7 +199,7 @@ const ChestCase kChests[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Chests, ChestTable, ::testing::ValuesIn(kChests),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ItemsMenusTest, AChestWithOnlyGoldIsNotEmptyAndOneWithNothingIs) {
   hero("Ana");
