@@ -229,8 +229,11 @@ TEST_F(ItemsMenusTest, ARefusedWearFromTheFloorLeavesTheItemThereWithItsRowAndIn
   game->doGet();
   auto list = game->activeMenu();
   ASSERT_TRUE(game->wearMenuApplies());
-  game->wearMenu();
+  // The sideways key on the floor's list offers who could wear it.
+  type(key("ArrowRight", "ArrowRight"));
+  step();
   ASSERT_EQ(menuType(), MenuType::ContextMenu);
+  EXPECT_EQ(list->selection(), 0);
   // The hands give out before the choice is made: the wear is refused.
   for (const auto& part : ana->body)
     if (part->wearType == WearType::Hands) part->useless = true;
