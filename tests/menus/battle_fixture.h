@@ -45,6 +45,7 @@ class BattleMenusTest : public ExplorationTest {
     auto h = actors::newBareActor(*actors::actorDeps().monsterTemplate(MonsterType::Human), true);
     h->setIsPlayerCharacter(true);
     h->setFirstName(name);
+    h->named = true;
     p().hero.push_back(h);
     return h;
   }

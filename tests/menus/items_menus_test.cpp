@@ -276,3 +276,68 @@ TEST_F(ItemsMenusTest, WearingFromTheFloorWithAFullPackLeavesTheOldPieceOnTheFlo
 }
 
 }  // namespace
+
+namespace {
+
+items::ItemPtr shortSword() {
+  return TestItemMaker::weaponOf(WeaponType::ShortSword, 1, MonsterType::Human, MaterialType::Iron, PieceType::Blade,
+                                 8, 1);
+}
+
+// The row of the hero's first hand in a parts menu.
+int32_t handRow(const menus::Menu& parts) {
+  for (size_t i = 0; i < parts.items.size(); ++i)
+    if (auto part = parts.items[i].element.get<actors::Part>(); part && part->wearType == WearType::Hands)
+      return static_cast<int32_t>(i);
+  return -1;
+}
+
+TEST_F(ItemsMenusTest, EquipmentPutsOnAndTakesOffAndComesBackToThePartsWithTheirName) {
+  auto ana = hero("Ana");
+  auto sword = shortSword();
+  ana->inv->add(sword);
+  game->equipmentMenu();
+  auto parts = game->activeMenu();
+  ASSERT_EQ(parts->type, MenuType::Equipment);
+  EXPECT_EQ(parts->name, line("explore.equipment.menu", {{"name", "Ana"}}));
+  int32_t hand = handRow(*parts);
+  ASSERT_GE(hand, 0);
+  chooseRow(hand);
+  EXPECT_TRUE(heardKey("menus.equip.canPutHere", {{"name", "Ana"}}));
+  ASSERT_EQ(menuType(), MenuType::EquipmentSelect);
+  ASSERT_EQ(game->activeMenu()->items.size(), 1u);
+  chooseRow(0);
+  EXPECT_TRUE(sword->inUse);
+  EXPECT_TRUE(heardKey("menus.equip.equipped", {{"item", sword->name()}}));
+  EXPECT_EQ(game->activeMenu(), parts);
+  EXPECT_FALSE(parts->spoken);  // its name is said again
+  chooseRow(hand);
+  const auto& rows = game->activeMenu()->items;
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().id, -2);  // what the hand wields comes off
+  chooseRow(static_cast<int32_t>(rows.size()) - 1);
+  EXPECT_FALSE(sword->inUse);
+  EXPECT_TRUE(heardKey("menus.equip.unequipped", {{"item", sword->name()}}));
+}
+
+TEST_F(ItemsMenusTest, ARefusedEquippingInBattleStillEndsTheTurnWithNoDelay) {
+  auto ana = hero("Ana");
+  auto sword = shortSword();
+  ana->inv->add(sword);
+  ASSERT_TRUE(battleWith({goblin()}));
+  int32_t before = heroDelay();
+  chooseCode(6);
+  ASSERT_EQ(menuType(), MenuType::BattleEquip);
+  chooseRow(handRow(*game->activeMenu()));
+  ASSERT_EQ(menuType(), MenuType::BattleEquipItem);
+  for (const auto& part : ana->body)
+    if (part->wearType == WearType::Hands) part->useless = true;
+  chooseRow(0);
+  EXPECT_FALSE(sword->inUse);
+  EXPECT_TRUE(game->activeMenu()->placeholder);
+  EXPECT_FALSE(ana->ready);
+  EXPECT_EQ(heroDelay(), before);
+  EXPECT_TRUE(turns.empty());
+}
+
+}  // namespace
