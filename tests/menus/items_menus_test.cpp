@@ -341,3 +341,30 @@ TEST_F(ItemsMenusTest, ARefusedEquippingInBattleStillEndsTheTurnWithNoDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemsMenusTest, WearingFromThePackRebuildsTheRowsWithTheSelectionClampedInPlace) {
+  auto ana = hero("Ana");
+  std::vector<items::ItemPtr> swords;
+  for (int i = 0; i < 3; ++i) {
+    swords.push_back(TestItemMaker::weaponOf(WeaponType::ShortSword, 1 + i, MonsterType::Human, MaterialType::Iron,
+                                             PieceType::Blade, 8 + 4 * i, 1));
+    ana->inv->add(swords.back());
+  }
+  game->inventoryMenu();
+  auto list = game->activeMenu();
+  ASSERT_EQ(list->items.size(), 3u);
+  list->setSelection(2);
+  auto chosen = list->getSelectionObject().get<items::Item>();
+  game->wearMenu();
+  ASSERT_EQ(menuType(), MenuType::ContextMenu);
+  chooseRow(0);
+  EXPECT_TRUE(chosen->inUse);
+  EXPECT_TRUE(heardKey("explore.wear.wields", {{"name", "Ana"}, {"item", chosen->name()}}));
+  EXPECT_EQ(game->activeMenu(), list);
+  ASSERT_EQ(list->items.size(), 2u);  // what is worn leaves the list of all items
+  EXPECT_EQ(list->selection(), 1);
+}
+
+}  // namespace
