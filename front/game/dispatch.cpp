@@ -80,6 +80,13 @@ std::vector<DispatchEntry> defaultDispatch() {
     t.push_back(entry(
         "moveKey", {action}, notIntro,
         [d](Game& g) {
+          // On a list its items can be worn from, the sideways keys offer
+          // the wear menu.
+          bool sideways = d == Direction::West || d == Direction::East;
+          if (sideways && !g.inputDisabled && g.wearMenuApplies()) {
+            g.wearMenu();
+            return go();
+          }
           menus::moveKey(g.menuContext(), d);
           return go();
         },

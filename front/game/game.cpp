@@ -27,6 +27,7 @@
 #include "game/engine_wiring.h"
 #include "game/game_menus.h"
 #include "game/menu_wiring.h"
+#include "game/battle_item_wiring.h"
 #include "game/game_travel.h"
 #include "input/chord.h"
 #include "items/item_deps.h"
@@ -90,6 +91,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireSaving(*this);
   wireSound(*this);
   wireMenuController(*this);
+  wireBattleAndItemMenus(*this);
   wireWorld(*this);
   wireRuns(*this);
   wireParty(*this);

@@ -16,9 +16,6 @@ inline constexpr bool kEverySubsystemLanded = false;
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
     "Game.wireGameTables",
-    // The battle.
-    "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
-    "Game.battleEquip", "Game.throwAction", "Game.techniques",
     // Exploring the floors.
     "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
@@ -28,13 +25,11 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.velmoundEscaped",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
-    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt",
+    "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
     "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
-    "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
-    "Game.equipmentMenu", "Game.compareMenu",
     "Game.copySelectedScore",
     // The menu controller and the title menus.
     "Game.openMainMenu",

@@ -6,9 +6,11 @@
 #include "audio/sound_engine.h"
 #include "game/exploration.h"
 #include "game/game.h"
+#include "menus/battle_menus.h"
 #include "menus/branch_choice.h"
 #include "menus/character_creation.h"
 #include "menus/character_menus.h"
+#include "menus/items_menus.h"
 #include "menus/magic_outside_battle.h"
 #include "menus/menu_examine.h"
 
@@ -84,6 +86,29 @@ void MenuController::doMenus() {
       menu->active = false;
       return game::runExploreChoice(game, id);
     }
+    // The battle's menus and the party's item menus.
+    case MenuType::Battle: return selectBattleRow(*this);
+    case MenuType::BattleEnemy: return selectBattleEnemy(*this);
+    case MenuType::BattlePickUp: return selectBattlePickUp(*this);
+    case MenuType::AmmoSelect: return selectAmmo(*this, false);
+    case MenuType::AmmoSelectOneShot: return selectAmmo(*this, true);
+    case MenuType::Throw: return selectThrowItem(*this);
+    case MenuType::ThrowTarget: return selectThrowTarget(*this);
+    case MenuType::BattleMagic: return selectBattleSpell(*this);
+    case MenuType::BattleCast: return selectBattleCastTarget(*this);
+    case MenuType::Tech: return selectTechnique(*this);
+    case MenuType::TechUse: return selectTechniqueTarget(*this);
+    case MenuType::SpellMenuStage: return selectStage(*this, true);
+    case MenuType::AbilityMenuStage: return selectStage(*this, false);
+    case MenuType::Inventory: return selectInventoryRow(*this);
+    case MenuType::ItemUse: return selectItemUseTarget(*this);
+    case MenuType::PickUp: return selectPickUpRow(*this);
+    case MenuType::ChestForce: return selectChestForce(*this);
+    case MenuType::CompareCharacter: return selectCompareRow(*this);
+    case MenuType::Equipment: return selectEquipmentPart(*this);
+    case MenuType::EquipmentSelect: return selectEquipmentItem(*this);
+    case MenuType::BattleEquip: return selectBattleEquipPart(*this);
+    case MenuType::BattleEquipItem: return selectBattleEquipItem(*this);
     default:
       break;
   }
@@ -99,6 +124,14 @@ void MenuController::examine() {
 
 void MenuController::changeCategory(Menu& menu, bool previous) {
   if (menu.type == MenuType::CharacterDetailsMain) return detailsCategoryChanged(*this, menu);
+  switch (menu.type) {
+    case MenuType::Inventory: return inventoryCategoryChanged(*this, menu, previous);
+    case MenuType::Equipment: return equipmentCategoryChanged(*this, menu, previous);
+    case MenuType::Throw: return throwCategoryChanged(*this, menu);
+    case MenuType::ThrowTarget: return throwTargetCategoryChanged(*this, menu);
+    case MenuType::BattleCast: return castTargetCategoryChanged(*this, menu);
+    default: break;
+  }
   if (auto* handler = categoryHandlers_.get(menu.type); handler && *handler) (*handler)(menu, previous);
 }
 

@@ -31,6 +31,10 @@ class Game;
 namespace audio {
 class CueInstance;
 }
+namespace items {
+class Item;
+class ShopFace;
+}  // namespace items
 
 namespace menus {
 
@@ -48,6 +52,14 @@ class MenuController {
   std::shared_ptr<actors::Job> activeObject;   // the job chosen in a job list
   std::shared_ptr<magic::AbilityMold> activeSpell;
   std::shared_ptr<magic::AbilityMold> activeAbility;
+  // What the item menus act on: the item being used, the hero whose
+  // equipment is open, and the shop whose buy list is open (set by the
+  // shop's menus), with its row labels and what it says once sold out.
+  std::shared_ptr<items::Item> usableItemSelected;
+  std::shared_ptr<actors::Actor> equipping;
+  std::function<items::ShopFace*()> shopOfList;
+  std::function<std::string(const items::Item&)> shopRowLabel;
+  std::function<void()> shopEmptied;
   // Skill type to the level it had when the skill-point menu opened.
   core::OrderedMap<SkillType, int32_t> skillInitialValues;
 

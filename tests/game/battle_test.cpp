@@ -49,12 +49,20 @@ TEST_F(BattleGameTest,
   EXPECT_TRUE(game->battleActive());
   EXPECT_TRUE(game->activeMenu()->placeholder);
   EXPECT_EQ(heard("Two goblins leap out!"), 1);
-  // The hero's every turn is the menu's fight, as a player presses it.
+  // The hero's every turn is the menu's fight on the foe, as a player
+  // presses it; the turn it ends is charged by a stand-in for the game's
+  // next turn.
+  game->nextTurn.fill([&](double delay, bool) { battle->chargeHeroAction(static_cast<int32_t>(delay)); });
   int swings = 0;
   core::withSeed(7, [&] {
     for (int i = 0; i < 20000 && game->battleActive(); ++i) {
-      if (battle->heroAtMenu()) {
+      // Outside a run's step nothing hands the turn to the hero's menu.
+      game->battleMenuHandOff();
+      const auto &menu = game->activeMenu();
+      if (battle->heroAtMenu() && menu->type == MenuType::Battle && !menu->placeholder) {
         game->fight(false);
+        EXPECT_EQ(game->activeMenu()->type, MenuType::BattleEnemy);
+        game->doMenus();
         ++swings;
         EXPECT_FALSE(battle->heroAtMenu()); // the swing ended the hero's turn
       }

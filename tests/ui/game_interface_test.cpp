@@ -168,9 +168,10 @@ TEST_F(InterfaceTest, TheActionRowFollowsTheMenu) {
   auto menu = openMenu({"A"}, MenuType::Inventory);
   menu->canCancel = true;
   frame();
+  // The pack is a list its items can be worn from.
   EXPECT_EQ(labels(buttonsOf("menu-actions")),
             texts({"view.menu.repeat", "view.silenceSpeech", "view.menu.cancelOrOptions", "view.menu.compare",
-                   "view.menu.drop", "view.menu.describe"}));
+                   "view.menu.wear", "view.menu.drop", "view.menu.describe"}));
 
   auto skills = openMenu({"Swords", "Shields"}, MenuType::CharacterSkillSpend);
   skills->canCancel = false;
