@@ -49,7 +49,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The page's composition root.
     "engineWiring.wireModules",
     // The boot: the picture, the music player and touch play.
-    "boot.createDungeonView", "boot.createTouchPlay",
+    "boot.createTouchPlay",
     "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 

@@ -190,6 +190,7 @@ void reset() {
   detail::resetVisibility();
   detail::resetShell();
   detail::resetWallClock();
+  detail::resetCanvas();
 }
 
 }  // namespace sim

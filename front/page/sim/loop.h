@@ -31,5 +31,6 @@ void resetLayout();
 void resetVisibility();
 void resetShell();
 void resetWallClock();
+void resetCanvas();
 
 }  // namespace page::sim::detail
