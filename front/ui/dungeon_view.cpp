@@ -207,6 +207,17 @@ void DungeonView::drawFrame(game::Game& g) {
   statusPanel(g, false);
 }
 
+void DungeonView::drawFloorView(const dungeon::Dungeon& floor, dungeon::Point at) {
+  pen_.begin();
+  pen_.setFillStyle("#fff");
+  pen_.fillRect(0, 0, layout_->width, layout_->height);
+  pen_.setStrokeStyle("#000");
+  pen_.setFillStyle("#000");
+  pen_.setLineWidth(1);
+  firstPersonView(floor, at);
+  automap(floor, at);
+}
+
 const std::vector<bool>& DungeonView::seamsOf(page::canvas::Image image) {
   auto it = seams_.find(image);
   if (it != seams_.end()) return it->second;

@@ -59,6 +59,8 @@ class DungeonView : public DungeonPicture {
   void render(game::Game& game);
   // Records the game's frame without painting it.
   void drawFrame(game::Game& game);
+  // Records a frame of the corridor and automap of a floor seen from at.
+  void drawFloorView(const dungeon::Dungeon& floor, dungeon::Point at);
 
   const CanvasRecorder& pen() const { return pen_; }
   const ViewLayout& layout() const { return *layout_; }

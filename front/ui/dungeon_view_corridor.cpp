@@ -8,31 +8,15 @@
 #include "dungeon/room.h"
 #include "ui/door_seams.h"
 #include "ui/dungeon_view.h"
+#include "ui/view_geometry.h"
 
 namespace ui {
 namespace {
 
-constexpr double kScales[] = {1, 0.6, 0.38, 0.25, 0.17, 0.12};
-constexpr double kCentreX = 170, kCentreY = 171;
 constexpr int kViewWidth = 340, kViewHeight = 342;
 constexpr const char* kTitleFont = "bold 12px \"Chicago\", \"Charcoal\", \"Geneva\", sans-serif";
 
-double depthScale(int d) { return kScales[std::clamp(d, 0, 5)]; }
-
-struct Frame {
-  double left, right, top, bottom;
-};
-
-Frame frameAt(int d) {
-  double k = depthScale(d);
-  return {roundHalfUp(kCentreX - kCentreX * k), roundHalfUp(kCentreX + kCentreX * k),
-          roundHalfUp(kCentreY - kCentreY * k), roundHalfUp(kCentreY + kCentreY * k)};
-}
-
-double lateral(int d, double offset) {
-  Frame f = frameAt(d);
-  return roundHalfUp(kCentreX + offset * (f.right - f.left));
-}
+using Frame = DepthFrame;
 
 struct Sight {
   const dungeon::Dungeon& floor;
@@ -92,8 +76,8 @@ void DungeonView::sideDoor(int d, double offset, bool leftWall) {
   if (nearX == farX) return;
   double c = depthScale(d), u = depthScale(d + 1);
   Frame nearF = frameAt(d), farF = frameAt(d + 1);
-  auto xOf = [&](double t) { return nearX + (farX - nearX) * (1 / (1 / c + (1 / u - 1 / c) * t) - c) / (u - c); };
-  auto tOf = [&](double x) { return (1 / (c + (u - c) * (x - nearX) / (farX - nearX)) - 1 / c) / (1 / u - 1 / c); };
+  auto xOf = [&](double t) { return sideWallX(nearX, farX, c, u, t); };
+  auto tOf = [&](double x) { return sideWallT(nearX, farX, c, u, x); };
   auto along = [&](double x) { return (x - nearX) / (farX - nearX); };
   auto bottomAt = [&](double x) { return nearF.bottom + (farF.bottom - nearF.bottom) * along(x); };
   auto heightAt = [&](double x) {
