@@ -3,6 +3,7 @@
 #include "boot/interface_slots.h"
 #include "boot/music_slots.h"
 #include "boot/picture_slots.h"
+#include "boot/touch_slots.h"
 #include "core/global_reset.h"
 
 namespace boot {
@@ -14,6 +15,7 @@ std::unique_ptr<BootSlots> freshSlots() {
   fillInterfaceSlots(*s);
   fillMusicSlots(*s);
   fillPictureSlots(*s);
+  fillTouchSlots(*s);
   return s;
 }
 

@@ -48,9 +48,6 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
-    // The boot: the picture, the music player and touch play.
-    "boot.createTouchPlay",
-    "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 
 }  // namespace game

@@ -191,6 +191,7 @@ void reset() {
   detail::resetShell();
   detail::resetWallClock();
   detail::resetCanvas();
+  detail::resetTouch();
 }
 
 }  // namespace sim

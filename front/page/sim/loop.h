@@ -32,5 +32,6 @@ void resetVisibility();
 void resetShell();
 void resetWallClock();
 void resetCanvas();
+void resetTouch();
 
 }  // namespace page::sim::detail
