@@ -43,7 +43,7 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     "Game.openMainMenu",
     "Game.openOptionsMenu", "Game.hardModeKey",
     // The settings screens.
-    "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
+    "Game.openPreferencesScreen",
     // Diagnostics and the testing console.
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
