@@ -7,9 +7,11 @@
 namespace input {
 
 std::vector<KeyRow> actionRows(const Keymap& keymap) {
+  // The screens' own order of the groups, not the catalogue's.
+  static constexpr std::string_view kOrder[] = {"move", "explore", "battle", "menu", "speech", "system", "testing"};
   std::vector<KeyRow> rows;
   int group = 0;
-  for (std::string_view g : ACTION_GROUPS) {
+  for (std::string_view g : kOrder) {
     bool first = true;
     for (const ActionDef& a : ACTIONS) {
       if (a.group != g || !keymap.inCatalogue(a.id)) continue;
