@@ -20,7 +20,7 @@
 #include "game/game_saving.h"
 #include "game/game_sound.h"
 #include "game/game_runs.h"
-#include "game/key_screens_wiring.h"
+#include "game/settings_screens_wiring.h"
 #include "dungeon/world_data.h"
 #include "dungeon/world_scores.h"
 #include "dungeon/world_unlocks.h"
@@ -92,7 +92,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireMenuController(*this);
   wireWorld(*this);
   wireRuns(*this);
-  wireKeyScreens(*this);
+  wireSettingsScreens(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();
   engineState().unlockedList = unlockedList;

@@ -42,8 +42,6 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The menu controller and the title menus.
     "Game.openMainMenu",
     "Game.openOptionsMenu", "Game.hardModeKey",
-    // The settings screens.
-    "Game.openPreferencesScreen",
     // Diagnostics and the testing console.
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
