@@ -114,6 +114,8 @@ class PreferencesScreen : public menus::ViewController,
 
   // ----------------------------------------------------------- keys
   void onKey(menus::ModalKeyEvent& e) override {
+    // Closing lets the modal go of this screen: it stays alive to the end.
+    auto keep = shared_from_this();
     e.preventDefault();
     const std::string& k = e.key;
     if (padTest_) {
@@ -650,12 +652,14 @@ class PreferencesScreen : public menus::ViewController,
   }
 
   static core::Task<void> runKeyList(std::shared_ptr<PreferencesScreen> self) {
-    co_await self->hooks_.openKeyList();
+    core::Task<void> listing = self->hooks_.openKeyList();
+    co_await listing;
     self->focusSpeech();
     self->refresh();
   }
   static core::Task<void> runSubscreen(std::shared_ptr<PreferencesScreen> self, std::function<core::Task<bool>()> open) {
-    bool saved = co_await open();
+    core::Task<bool> screen = open();
+    bool saved = co_await screen;
     if (saved) self->subscreenSaved_ = true;
     self->refresh();
   }
@@ -721,7 +725,8 @@ class PreferencesScreen : public menus::ViewController,
     saves::savePreferences(p);
     saves::setViewFlags({s.device_.view, s.device_.firstPerson, s.device_.scrollSwipes});
     co_await speech::speechManager().speakAndWait(text::text("prefs.main.saved"));
-    self->close_(true);
+    auto closeNow = self->close_;
+    closeNow(true);
   }
 
   static core::Task<void> cancel(std::shared_ptr<PreferencesScreen> self) {
@@ -747,7 +752,8 @@ class PreferencesScreen : public menus::ViewController,
     speech::SpeakOptions o;
     o.interrupt = true;
     co_await speech::speechManager().speakAndWait(text::text("prefs.cancelled"), o);
-    self->close_(false);
+    auto closeNow = self->close_;
+    closeNow(false);
   }
 
   std::optional<int32_t> itemIndexOf(size_t control) const {
@@ -825,14 +831,16 @@ class PreferencesScreen : public menus::ViewController,
 
 core::Task<bool> openPreferencesScreen(audio::Ambience* cues, saves::Preferences& preferences, bool loaded,
                                        PreferencesHooks hooks) {
-  bool saved = co_await menus::openModal<bool>(
+  // Named, not a temporary of the awaited expression (see the lint on awaiters).
+  std::function<std::shared_ptr<menus::ViewController>(std::function<void(bool)>, menus::ModalControls)> factory =
       [cues, &preferences, loaded, hooks](std::function<void(bool)> close, menus::ModalControls controls) {
         auto screen = std::make_shared<PreferencesScreen>(cues, preferences, loaded, hooks, std::move(close),
                                                           std::move(controls));
         screen->show();
         return screen;
-      },
-      false);
+      };
+  core::Task<bool> shown = menus::openModal<bool>(std::move(factory), false);
+  bool saved = co_await shown;
   audio::musicPlayer().resume();
   co_return saved;
 }

@@ -11,11 +11,13 @@ namespace game {
 void wireSettingsScreens(Game& g) {
   g.openKeymapEditor.fill([&g]() -> core::Task<void> {
     auto keep = g.shared_from_this();
-    co_await input::openKeymapScreen(*g.keymap, g.preferences);
+    core::Task<bool> editing = input::openKeymapScreen(*g.keymap, g.preferences);
+    co_await editing;
   });
   g.openKeyList.fill([&g](std::optional<std::string> group) -> core::Task<void> {
     auto keep = g.shared_from_this();
-    co_await input::openKeyList(*g.keymap, {true, group});
+    core::Task<void> listing = input::openKeyList(*g.keymap, input::KeyListOptions{true, group});
+    co_await listing;
   });
   g.openPreferencesScreen.fill([&g]() -> core::Task<void> {
     auto keep = g.shared_from_this();
@@ -25,7 +27,8 @@ void wireSettingsScreens(Game& g) {
     hooks.setUpController = [&g] { return input::runPadSetup(g.preferences); };
     hooks.applyPreferences = [&g] { g.setPreferencesValues(); };
     hooks.setMusic = [&g](double offset, bool muted) { g.setMusicVolume(offset, muted); };
-    co_await openPreferencesScreen(g.ambience.get(), g.preferences, g.preferencesLoaded, std::move(hooks));
+    core::Task<bool> screen = openPreferencesScreen(g.ambience.get(), g.preferences, g.preferencesLoaded, std::move(hooks));
+    co_await screen;
   });
 }
 

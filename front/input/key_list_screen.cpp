@@ -11,7 +11,9 @@
 namespace input {
 namespace {
 
-class KeyListScreen : public menus::ViewController, public menus::ModalView {
+class KeyListScreen : public menus::ViewController,
+                      public menus::ModalView,
+                      public std::enable_shared_from_this<KeyListScreen> {
  public:
   KeyListScreen(const Keymap& keymap, KeyListOptions options, std::function<void(bool)> close)
       : keymap_(keymap), options_(std::move(options)), close_(std::move(close)) {
@@ -43,6 +45,8 @@ class KeyListScreen : public menus::ViewController, public menus::ModalView {
 
   // ViewController
   void onKey(menus::ModalKeyEvent& e) override {
+    // Closing lets the modal go of this screen: it stays alive to the end.
+    auto keep = shared_from_this();
     e.preventDefault();
     const std::string& k = e.key;
     auto& sm = speech::speechManager();
@@ -145,8 +149,10 @@ class KeyListScreen : public menus::ViewController, public menus::ModalView {
     speakRow(true, true);
   }
   void close(bool silence) {
+    auto keep = shared_from_this();
     if (silence) speech::speechManager().cancel();
-    close_(true);
+    auto closeNow = close_;
+    closeNow(true);
   }
 
   const Keymap& keymap_;
@@ -160,13 +166,15 @@ class KeyListScreen : public menus::ViewController, public menus::ModalView {
 }  // namespace
 
 core::Task<void> openKeyList(const Keymap& keymap, KeyListOptions options) {
-  co_await menus::openModal<bool>(
+  // Named, not a temporary of the awaited expression (see the lint on awaiters).
+  std::function<std::shared_ptr<menus::ViewController>(std::function<void(bool)>, menus::ModalControls)> factory =
       [&keymap, options](std::function<void(bool)> close, menus::ModalControls) {
         auto screen = std::make_shared<KeyListScreen>(keymap, options, std::move(close));
         screen->open();
         return screen;
-      },
-      false);
+      };
+  core::Task<bool> shown = menus::openModal<bool>(std::move(factory), false);
+  co_await shown;
 }
 
 }  // namespace input

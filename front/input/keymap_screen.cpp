@@ -91,6 +91,8 @@ class KeymapScreen : public menus::ViewController,
   }
 
   void onKey(menus::ModalKeyEvent& e) override {
+    // Closing lets the modal go of this screen: it stays alive to the end.
+    auto keep = shared_from_this();
     e.preventDefault();
     if (capture_) return captureDown(e);
     const std::string& k = e.key;
@@ -345,7 +347,11 @@ class KeymapScreen : public menus::ViewController,
 
   static core::Task<void> copy(std::shared_ptr<KeymapScreen> self) {
     nlohmann::ordered_json layout = self->keymap_.toJSON();
-    bool ok = self->clipboard_.write ? co_await self->clipboard_.write(layout.dump(2)) : false;
+    bool ok = false;
+    if (self->clipboard_.write) {
+      core::Task<bool> writing = self->clipboard_.write(layout.dump(2));
+      ok = co_await writing;
+    }
     size_t count = self->keymap_.overrides().size();
     if (!ok) {
       self->say(text::text("keymapScreen.clipboard.copyFailed"));
@@ -358,7 +364,10 @@ class KeymapScreen : public menus::ViewController,
 
   static core::Task<void> paste(std::shared_ptr<KeymapScreen> self) {
     std::optional<std::string> pasted;
-    if (self->clipboard_.read) pasted = co_await self->clipboard_.read();
+    if (self->clipboard_.read) {
+      core::Task<std::optional<std::string>> reading = self->clipboard_.read();
+      pasted = co_await reading;
+    }
     if (!pasted) {
       self->say(text::text("keymapScreen.clipboard.readFailed"));
       co_return;
@@ -386,7 +395,8 @@ class KeymapScreen : public menus::ViewController,
     auto& sm = speech::speechManager();
     sm.cancel();
     co_await sm.speakAndWait(text::text("keymapScreen.saved"));
-    self->close_(true);
+    auto closeNow = self->close_;
+    closeNow(true);
   }
 
   void cancel() {
@@ -398,7 +408,8 @@ class KeymapScreen : public menus::ViewController,
     speech::SpeakOptions interrupting;
     interrupting.interrupt = true;
     co_await speech::speechManager().speakAndWait(text::text("keymapScreen.cancelled"), interrupting);
-    self->close_(false);
+    auto closeNow = self->close_;
+    closeNow(false);
   }
 
   Keymap& keymap_;
@@ -423,14 +434,17 @@ KeymapClipboard hostClipboard() {
 }
 
 core::Task<bool> openKeymapScreen(Keymap& keymap, saves::Preferences& preferences, KeymapClipboard clipboard) {
-  co_return co_await menus::openModal<bool>(
+  // Named, not a temporary of the awaited expression (see the lint on awaiters).
+  std::function<std::shared_ptr<menus::ViewController>(std::function<void(bool)>, menus::ModalControls)> factory =
       [&keymap, &preferences, clipboard](std::function<void(bool)> close, menus::ModalControls controls) {
         auto screen = std::make_shared<KeymapScreen>(keymap, preferences, clipboard, std::move(close),
                                                      std::move(controls));
         screen->open();
         return screen;
-      },
-      false);
+      };
+  core::Task<bool> shown = menus::openModal<bool>(std::move(factory), false);
+  bool saved = co_await shown;
+  co_return saved;
 }
 
 }  // namespace input

@@ -336,7 +336,9 @@ void PadSetupWizard::close(bool saved) {
   if (closed_) return;
   closed_ = true;
   setRawPadWatcher(std::nullopt);
-  if (onFinish) onFinish(saved);
+  // The modal may let go of the wizard while it closes.
+  auto finish = onFinish;
+  if (finish) finish(saved);
 }
 
 std::vector<std::string> PadSetupWizard::rows() const {
@@ -373,7 +375,9 @@ std::vector<std::string> PadSetupWizard::rows() const {
 
 namespace {
 
-class PadSetupScreen : public menus::ViewController, public menus::ModalView {
+class PadSetupScreen : public menus::ViewController,
+                       public menus::ModalView,
+                       public std::enable_shared_from_this<PadSetupScreen> {
  public:
   PadSetupScreen(saves::Preferences& prefs, std::function<void(bool)> close, menus::ModalControls controls)
       : wizard_(prefs), controls_(std::move(controls)) {
@@ -382,6 +386,7 @@ class PadSetupScreen : public menus::ViewController, public menus::ModalView {
   }
   void open() { wizard_.open(); }
   void onKey(menus::ModalKeyEvent& e) override {
+    auto keep = shared_from_this();
     e.preventDefault();
     wizard_.onKey(e.key);
     if (controls_.refresh) controls_.refresh();
@@ -420,13 +425,16 @@ class PadSetupScreen : public menus::ViewController, public menus::ModalView {
 }  // namespace
 
 core::Task<bool> runPadSetup(saves::Preferences& preferences) {
-  co_return co_await menus::openModal<bool>(
+  // Named, not a temporary of the awaited expression (see the lint on awaiters).
+  std::function<std::shared_ptr<menus::ViewController>(std::function<void(bool)>, menus::ModalControls)> factory =
       [&preferences](std::function<void(bool)> close, menus::ModalControls controls) {
         auto screen = std::make_shared<PadSetupScreen>(preferences, std::move(close), std::move(controls));
         screen->open();
         return screen;
-      },
-      false);
+      };
+  core::Task<bool> shown = menus::openModal<bool>(std::move(factory), false);
+  bool saved = co_await shown;
+  co_return saved;
 }
 
 }  // namespace input

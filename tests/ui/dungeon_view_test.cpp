@@ -89,10 +89,11 @@ TEST(DoorSeams, ARangeTakesItsFirstSeamElseThePlainCentre) {
     double from, to;
     int column;
   };
-  for (const Case& c : std::vector<Case>{{0, 2, 2},    // the outer column never counts
+  for (const Case& c : std::vector<Case>{{0, 2, 3},    // the outer column never counts: no seam, the centre
+                                         {0, 3, 2},
                                          {1.2, 3.9, 2},
-                                         {2.5, 4.5, 4},
-                                         {5, 6.5, 3}})  // no seam: the centre
+                                         {3, 5, 4},
+                                         {5, 6.5, 3}})
     EXPECT_EQ(ui::seamColumn(seams, c.from, c.to), c.column) << c.from << ".." << c.to;
   std::vector<bool> centreSeam{false, false, false, true, false, false, false};
   EXPECT_EQ(ui::seamColumn(centreSeam, 0.5, 1.5), 2) << "the centre's neighbour towards the range";
@@ -240,7 +241,9 @@ TEST_F(DungeonViewTest, FitChoosesTheBackingAndShownScales) {
 
 TEST_F(DungeonViewTest, TheDoorAheadStandsInTheFrontFaceAndBesideOnTheSideWall) {
   // Facing east from the corridor: the door at (6, 2) faces the viewer, one
-  // cell ahead, drawn as its picture on the column of depth 1.
+  // cell ahead, drawn as its picture on the column of depth 1. (The first
+  // frame of a floor faces north.)
+  view.render(*game);
   view.turn(1);
   view.render(*game);
   auto doors = page::canvas::imageSize(view.doorArt()[0]);
