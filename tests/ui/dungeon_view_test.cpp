@@ -281,6 +281,20 @@ TEST_F(DungeonViewTest, BattleBoxAndStatusLines) {
   EXPECT_TRUE(drew("fillText \"" + line("view.dungeon.gold", {{"gold", 42}}) + "\" 348 256 undefined"));
 }
 
+TEST_F(DungeonViewTest, UpStairsAreRubbleInTheOubliette) {
+  auto upStairs = [] {
+    int n = 0;
+    for (const auto& c : callsOf("fillText")) n += c.rfind("fillText \"\u25B2\"", 0) == 0;
+    return n;
+  };
+  view.render(*game);
+  EXPECT_EQ(upStairs(), 1) << "on the automap";
+  p().mode = GameMode::Oubliette;
+  view.render(*game);
+  EXPECT_EQ(upStairs(), 0);
+  EXPECT_FALSE(callsOf("fillText").empty());
+}
+
 TEST_F(DungeonViewTest, NoRunShowsTheTitleCardWhileThePictureIsMissing) {
   game->gameActive = false;
   view.render(*game);
