@@ -2,24 +2,24 @@
 // list per call, and the images and patterns kept here by handle. Any
 // failure of the browser is swallowed; a bad image loads as 0.
 mergeInto(LibraryManager.library, {
-  $pageCanvas: {
-    items: new Map(),
-    next: 1,
-    keep: function (item) {
-      var id = pageCanvas.next++;
-      pageCanvas.items.set(id, item);
-      return id;
-    },
-    whenImage: function (img, done, url) {
-      img.onload = function () {
-        if (url) URL.revokeObjectURL(url);
-        done(pageCanvas.keep(img));
-      };
-      img.onerror = function () {
-        if (url) URL.revokeObjectURL(url);
-        done(0);
-      };
-    },
+  // Written out as it stands: a library object would lose its Map.
+  $pageCanvas: '{ items: new Map(), next: 1 }',
+  $pageCanvasKeep__deps: ['$pageCanvas'],
+  $pageCanvasKeep: function (item) {
+    var id = pageCanvas.next++;
+    pageCanvas.items.set(id, item);
+    return id;
+  },
+  $pageCanvasWhenImage__deps: ['$pageCanvasKeep'],
+  $pageCanvasWhenImage: function (img, done, url) {
+    img.onload = function () {
+      if (url) URL.revokeObjectURL(url);
+      done(pageCanvasKeep(img));
+    };
+    img.onerror = function () {
+      if (url) URL.revokeObjectURL(url);
+      done(0);
+    };
   },
 
   page_canvas_replay__deps: ['$Emval', '$pageCanvas'],
@@ -84,7 +84,7 @@ mergeInto(LibraryManager.library, {
     } catch (e) {}
   },
 
-  page_canvas_pattern__deps: ['$pageCanvas'],
+  page_canvas_pattern__deps: ['$pageCanvasKeep'],
   page_canvas_pattern: function (width, height, rgba) {
     try {
       var tile = document.createElement('canvas');
@@ -94,32 +94,32 @@ mergeInto(LibraryManager.library, {
       var data = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)), width, height);
       tctx.putImageData(data, 0, 0);
       var pattern = tctx.createPattern(tile, 'repeat');
-      return pattern ? pageCanvas.keep(pattern) : 0;
+      return pattern ? pageCanvasKeep(pattern) : 0;
     } catch (e) {
       return 0;
     }
   },
 
-  page_canvas_load__deps: ['$Emval', '$pageCanvas'],
+  page_canvas_load__deps: ['$Emval', '$pageCanvasWhenImage'],
   page_canvas_load: function (url, done) {
     var callback = Emval.toValue(done);
     try {
       var img = new Image();
-      pageCanvas.whenImage(img, callback, null);
+      pageCanvasWhenImage(img, callback, null);
       img.src = UTF8ToString(url);
     } catch (e) {
       setTimeout(function () { callback(0); }, 0);
     }
   },
 
-  page_canvas_decode__deps: ['$Emval', '$pageCanvas'],
+  page_canvas_decode__deps: ['$Emval', '$pageCanvasWhenImage'],
   page_canvas_decode: function (bytes, length, done) {
     var callback = Emval.toValue(done);
     try {
       var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], { type: 'image/png' });
       var url = URL.createObjectURL(blob);
       var img = new Image();
-      pageCanvas.whenImage(img, callback, url);
+      pageCanvasWhenImage(img, callback, url);
       img.src = url;
     } catch (e) {
       setTimeout(function () { callback(0); }, 0);

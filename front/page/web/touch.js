@@ -2,7 +2,8 @@
 // not passive, so that while the game takes touches their default (scroll,
 // zoom, the synthetic click) is prevented.
 mergeInto(LibraryManager.library, {
-  $pageTouch: { listeners: new Map(), next: 1 },
+  // Written out as it stands: a library object would lose its Map.
+  $pageTouch: '{ listeners: new Map(), next: 1 }',
 
   page_touch_listen__deps: ['$Emval', '$pageTouch'],
   page_touch_listen: function (target, callback) {
