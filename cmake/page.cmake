@@ -69,6 +69,7 @@ target_link_options(spells_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/te
 set_property(TARGET spells_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
 av_node_program(walk_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/walk_sequence.cpp)
+av_node_program(picture_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/picture_sequence.cpp)
 av_node_program(tarot_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/tarot_sequence.cpp)
 # A reading in battle speaks and plays cues: under node the page gets an empty window.
 target_link_options(tarot_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)

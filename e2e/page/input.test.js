@@ -53,6 +53,11 @@ test("keys typed on the page reach the game's actions", async () => {
     await steps(page);
     await page.keyboard.press("Control+KeyK");
     await steps(page);
+    // Ctrl+K opened the key list: Escape closes it, and the game has the keys again.
+    await page.waitForFunction(() => document.querySelector("#modal-root section") !== null, null, { timeout: 10000 });
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => document.querySelector("#modal-root section") === null, null, { timeout: 10000 });
+    await steps(page);
     await page.keyboard.press("Alt+KeyS");
     await steps(page);
     const pressed = pressedIn(await takeLog(page));

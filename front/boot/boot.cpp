@@ -8,6 +8,7 @@
 #include "boot/boot_slots.h"
 #include "boot/closing.h"
 #include "boot/page_tests.h"
+#include "boot/picture_slots.h"
 #include "boot/start_game.h"
 #include "boot/store_connection.h"
 #include "boot/touch_bridge.h"
@@ -94,6 +95,7 @@ Page& onModuleLoad() {
     actors::exposeToPageTests();
     items::exposeToPageTests();
     exposeGameToPageTests();
+    exposePictureToPageTests(p);
     saves::exposeToPageTests();
     magic::exposeToPageTests();
     items::exposeMakerToPageTests();

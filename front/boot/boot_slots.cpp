@@ -2,6 +2,8 @@
 
 #include "boot/interface_slots.h"
 #include "boot/music_slots.h"
+#include "boot/picture_slots.h"
+#include "boot/touch_slots.h"
 #include "core/global_reset.h"
 
 namespace boot {
@@ -12,6 +14,8 @@ std::unique_ptr<BootSlots> freshSlots() {
   auto s = std::make_unique<BootSlots>();
   fillInterfaceSlots(*s);
   fillMusicSlots(*s);
+  fillPictureSlots(*s);
+  fillTouchSlots(*s);
   return s;
 }
 

@@ -21,6 +21,7 @@
 #include "game/game_sound.h"
 #include "game/game_runs.h"
 #include "game/party_wiring.h"
+#include "game/settings_screens_wiring.h"
 #include "dungeon/world_data.h"
 #include "dungeon/world_scores.h"
 #include "dungeon/world_unlocks.h"
@@ -95,6 +96,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireWorld(*this);
   wireRuns(*this);
   wireParty(*this);
+  wireSettingsScreens(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();
   engineState().unlockedList = unlockedList;

@@ -34,15 +34,10 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The menu controller and the title menus.
     "Game.openMainMenu",
     "Game.openOptionsMenu", "Game.hardModeKey",
-    // The settings screens.
-    "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
     // Diagnostics and the testing console.
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.
     "engineWiring.wireModules",
-    // The boot: the picture, the music player and touch play.
-    "boot.createDungeonView", "boot.createTouchPlay",
-    "boot.attachTouchPlay", "boot.setTouchPlayOn", "boot.gesturePadToken", "boot.gestureAction",
 };
 
 }  // namespace game

@@ -170,15 +170,82 @@ Image drawThumbnail(int width, int height) {
 }
 
 Image drawTitle(int width, int height) {
+  // One bit: the night scene dithered to black and white over a 4 x 4
+  // ordered matrix, with the caption's box left white.
+  static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   double aspect = static_cast<double>(width) / height;
-  return render(width, height, [aspect](double x, double y) { return scene(x, y, aspect); }, 3);
+  // The scene sits lower than in the wide picture, so the crown stays
+  // clear of the caption.
+  Image image = render(width, height, [aspect](double x, double y) { return scene(x, y - 0.1, aspect); }, 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+      double light = (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) / 255;
+      // Lifted, so the dark sky keeps some dots and the moon stays white.
+      light = std::clamp(light * 1.6 + 0.04, 0.0, 1.0);
+      bool white = light * 16 > kBayer[y % 4][x % 4] + 0.5;
+      bool caption = x >= kCaptionBox[0] && x < kCaptionBox[0] + kCaptionBox[2] && y >= kCaptionBox[1] &&
+                     y < kCaptionBox[1] + kCaptionBox[3];
+      uint8_t v = white || caption ? 255 : 0;
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
+    }
+  }
+  return image;
 }
 
-void writeImages(const std::string& folder) {
+Image drawDoor(int width, int height) {
+  // An arched door of planks: black frame, white boards, a black gap
+  // between boards (the columns a side view keeps), a ring handle; clear
+  // around the arch.
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
+  double radius = width / 2.0;
+  int frame = std::max(1, width / 20);
+  int boards = width >= 50 ? 5 : (width >= 30 ? 4 : 3);
+  double inner = width - 2.0 * frame;
+  auto put = [&](int x, int y, uint8_t v) {
+    uint8_t* p = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = p[1] = p[2] = v;
+    p[3] = 255;
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      double cx = x + 0.5 - radius, cy = y + 0.5 - radius;
+      bool inArch = y + 0.5 >= radius || std::hypot(cx, cy) <= radius;
+      if (!inArch) continue;
+      bool edge = x < frame || x >= width - frame || y >= height - frame ||
+                  (y + 0.5 < radius + frame && std::hypot(cx, cy) > radius - frame);
+      if (edge) {
+        put(x, y, 0);
+        continue;
+      }
+      double along = (x - frame) / inner * boards;
+      int board = static_cast<int>(along);
+      bool gap = board > 0 && static_cast<int>((x - 1 - frame) / inner * boards) < board;
+      put(x, y, gap ? 0 : 255);
+    }
+  }
+  // The ring handle, right of the middle board.
+  int hx = static_cast<int>(width * 0.72), hy = static_cast<int>(height * 0.58);
+  int r = std::max(1, width / 16);
+  for (int y = hy - r; y <= hy + r; ++y)
+    for (int x = hx - r; x <= hx + r; ++x)
+      if (x >= 0 && x < width && y >= 0 && y < height && std::abs(std::hypot(x - hx, y - hy) - r) < 0.8)
+        put(x, y, 0);
+  return image;
+}
+
+void writeImages(const std::string& folder, const std::string& dataFolder) {
   std::filesystem::create_directories(folder + "/assets");
   writeFile(folder + "/favicon.ico", encodeIco({drawIcon(16), drawIcon(32), drawIcon(48)}));
   writeFile(folder + "/thumbnail.png", encodePng(drawThumbnail(640, 360)));
-  writeFile(folder + "/assets/title.png", encodePng(drawTitle(1200, 400)));
+  writeFile(folder + "/assets/title.png", encodePng(drawTitle(kTitleWidth, kTitleHeight)));
+  if (dataFolder.empty()) return;
+  std::filesystem::create_directories(dataFolder + "/images");
+  for (size_t i = 0; i < kDoorSizes.size(); ++i) {
+    std::vector<uint8_t> png = encodePng(drawDoor(kDoorSizes[i][0], kDoorSizes[i][1]));
+    writeFileIfChanged(dataFolder + "/images/door-" + std::to_string(i + 1) + ".png", png);
+  }
 }
 
 }  // namespace soundmaker

@@ -1,6 +1,6 @@
 // The sound maker: renders the game's cue sounds, music and pictures at
 // build time, from the recipes in this folder.
-//   soundmaker images FOLDER
+//   soundmaker images FOLDER [DATA]
 //   soundmaker sounds BANK RECIPES FOLDER RECORDS
 //   soundmaker music RECIPES FOLDER
 #include <cstdio>
@@ -14,8 +14,8 @@
 int main(int argc, char** argv) {
   try {
     std::string command = argc > 1 ? argv[1] : "";
-    if (command == "images" && argc == 3) {
-      soundmaker::writeImages(argv[2]);
+    if (command == "images" && (argc == 3 || argc == 4)) {
+      soundmaker::writeImages(argv[2], argc == 4 ? argv[3] : "");
       return 0;
     }
     if (command == "sounds" && argc == 6) {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::fprintf(stderr,
-                 "usage: soundmaker images FOLDER\n"
+                 "usage: soundmaker images FOLDER [DATA]\n"
                  "       soundmaker sounds BANK RECIPES FOLDER RECORDS\n"
                  "       soundmaker music RECIPES FOLDER\n");
     return 2;

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace soundmaker {
@@ -84,6 +85,15 @@ void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+void writeFileIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ifstream old(path, std::ios::binary);
+  if (old) {
+    std::vector<uint8_t> held((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+    if (held == bytes) return;
+  }
+  writeFile(path, bytes);
 }
 
 }  // namespace soundmaker

@@ -190,6 +190,8 @@ void reset() {
   detail::resetVisibility();
   detail::resetShell();
   detail::resetWallClock();
+  detail::resetCanvas();
+  detail::resetTouch();
 }
 
 }  // namespace sim

@@ -31,5 +31,7 @@ void resetLayout();
 void resetVisibility();
 void resetShell();
 void resetWallClock();
+void resetCanvas();
+void resetTouch();
 
 }  // namespace page::sim::detail
