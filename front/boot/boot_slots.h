@@ -30,6 +30,8 @@ struct GestureContext {
   bool targeting = false;
   bool exploring = false;
   bool scrollSwipes = false;
+  // The sideways actions of the open list (wearables, skill points).
+  std::optional<std::string> sidewaysLeft, sidewaysRight;
 };
 
 // A gesture's meaning: a step through the speech history, or an action.

@@ -163,6 +163,14 @@ void routeGesture(const std::string& gesture) {
   context.targeting = menus::isTargetMenu(menu);
   context.exploring = g->gameActive && !g->playingIntro && !menu.active;
   context.scrollSwipes = saves::viewFlags().scrollSwipes;
+  // The sideways keys of a list its items can be worn from open the wear
+  // menu; on the skill points they lower and raise the skill.
+  if (g->wearMenuApplies()) {
+    context.sidewaysLeft = context.sidewaysRight = "explore.equipment";
+  } else if (menu.active && menu.type == MenuType::CharacterSkillSpend) {
+    context.sidewaysLeft = "explore.skillPointDown";
+    context.sidewaysRight = "explore.skillPointUp";
+  }
   GestureMeaning meaning = bootSlots().gestureAction(gesture, context);
   if (meaning.history) {
     stepHistory(*meaning.history);

@@ -47,7 +47,8 @@ void fillTouchSlots(BootSlots& slots) {
     return input::gesturePadToken(input::orientGesture(gesture, arrowsOf(*arrows), saves::viewFlags().scrollSwipes));
   });
   slots.gestureAction.fill([](std::string gesture, GestureContext c) {
-    input::GestureContext context{c.inMenu, c.menuHasCategories, c.targeting, c.exploring, c.scrollSwipes, {}, {}};
+    input::GestureContext context{c.inMenu,      c.menuHasCategories, c.targeting,      c.exploring,
+                                  c.scrollSwipes, c.sidewaysLeft,      c.sidewaysRight};
     input::GestureResult r = input::gestureAction(gesture, context);
     return GestureMeaning{r.history, r.action};
   });

@@ -20,8 +20,9 @@ class TouchBridgeTest : public BootTest {
     answers["touch_exploration"] = "true";
     answers["direct_touch"] = R"({"on": false, "passing": false, "wanted": true, "bridge": false})";
     boot::bootSlots().setTouchPlayOn.fill([this](bool on) { touchPlay.push_back(on); });
-    boot::bootSlots().gestureAction.fill([this](std::string gesture, boot::GestureContext) {
+    boot::bootSlots().gestureAction.fill([this](std::string gesture, boot::GestureContext c) {
       gestures.push_back(gesture);
+      contexts.push_back(c);
       boot::GestureMeaning m;
       m.action = "speech.modeScreenReader";
       return m;
@@ -29,6 +30,7 @@ class TouchBridgeTest : public BootTest {
   }
   std::vector<bool> touchPlay;
   std::vector<std::string> gestures;
+  std::vector<boot::GestureContext> contexts;
 };
 
 TEST_F(TouchBridgeTest, TheScreenReaderExploringKeepsGesturesUntilDirectTouchComesOn) {
@@ -85,6 +87,24 @@ TEST_F(TouchBridgeTest, TheBackButtonRoutesAGestureOnlyWithAGameRunning) {
   // The gesture's action reaches the game in its next step.
   page::sim::advance(40);
   EXPECT_EQ(speech::speechManager().settings.mode, speech::SpeechMode::ScreenReader);
+}
+
+// A list its items can be worn from gives the sideways swipes the wear menu,
+// ahead of its categories.
+TEST_F(TouchBridgeTest, AWearableListGivesTheSidewaysSwipesTheWearMenu) {
+  failures["touch_exploration"] = "not served";
+  boot::onModuleLoad();
+  page::sim::advance(300);
+  ASSERT_NE(running(), nullptr);
+  bool wearable = false;
+  running()->wearMenuApplies.fill([&] { return wearable; });
+  page::sim::callShellFunction("__ambervaultBack", "null");
+  wearable = true;
+  page::sim::callShellFunction("__ambervaultBack", "null");
+  ASSERT_EQ(contexts.size(), 2u);
+  EXPECT_FALSE(contexts[0].sidewaysLeft);
+  EXPECT_EQ(contexts[1].sidewaysLeft.value_or(""), "explore.equipment");
+  EXPECT_EQ(contexts[1].sidewaysRight.value_or(""), "explore.equipment");
 }
 
 }  // namespace
