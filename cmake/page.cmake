@@ -70,6 +70,10 @@ set_property(TARGET spells_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SO
 av_node_program(furnish_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/furnish_sequence.cpp)
 av_node_program(walk_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/walk_sequence.cpp)
 av_node_program(tarot_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/tarot_sequence.cpp)
+av_node_program(abilities_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/abilities_sequence.cpp)
+# Combining and distilling speak: under node the page's speech gets an empty window.
+target_link_options(abilities_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+set_property(TARGET abilities_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(battle_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/battle_sequence.cpp)
 target_link_options(battle_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET battle_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)

@@ -70,6 +70,9 @@ void AbilityDivide::act(const magic::AbilityAttributes& a) {
         text::text("magic.abilities.subDivide.cloneName", {{"name", text::trimmedName(*h)}, {"adjective", adjective}});
     // An empty word list leaves no adjective, and no space before the name.
     while (!cloneName.empty() && cloneName.front() == ' ') cloneName.erase(cloneName.begin());
+    // It is a name: the word list's adjective begins it with a capital.
+    if (!cloneName.empty() && cloneName.front() >= 'a' && cloneName.front() <= 'z')
+      cloneName.front() = static_cast<char>(cloneName.front() - 'a' + 'A');
     entry->battleName = cloneName;
     copy->setFirstName(cloneName);
     copy->lastName.clear();

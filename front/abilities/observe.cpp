@@ -8,9 +8,9 @@
 #include "actors/job.h"
 #include "actors/monster_template.h"
 #include "combat/encounter.h"
+#include "content/monster_templates.h"
 #include "core/enum_names.h"
 #include "core/random.h"
-#include "magic/magic_deps.h"
 #include "menus/menu.h"
 #include "speech/speech_manager.h"
 #include "text/phrasing.h"
@@ -63,7 +63,7 @@ std::shared_ptr<AbilityObserve> AbilityObserve::ownObserve() const {
 
 bool AbilityObserve::studies() {
   if (studying == MonsterType::Unspecified) return false;
-  if (!magic::magicDeps().monsterTemplate(studying)) {
+  if (!db::monsterTemplateRow(studying)) {
     studying = MonsterType::Unspecified;
     studyingName.clear();
     return false;

@@ -1,6 +1,7 @@
 // The move of one cell and the arrival processing of the step after it.
 #include <algorithm>
 
+#include "actors/actor.h"
 #include "actors/player.h"
 #include "audio/sound_engine.h"
 #include "content/calendar.h"
