@@ -5,6 +5,7 @@
 
 #include "abilities/alchemy.h"
 #include "abilities/potion_techniques.h"
+#include "abilities/shape_change.h"
 #include "abilities/technique_fixture.h"
 #include "combat/battle_conditions.h"
 #include "items/consumable_deps.h"
@@ -34,6 +35,8 @@ class Alchemy : public TechniqueTest {
       return std::shared_ptr<magic::AbilityMold>();
     });
     actors::Player::players() = {player};
+    // An inverted lycanthropy cure plants the plague form.
+    abilities::wirePlagueForms();
     player->hero.clear();
     alchemist = member();
   }

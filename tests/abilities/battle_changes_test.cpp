@@ -7,12 +7,14 @@
 #include "abilities/battle_changes.h"
 #include "abilities/lich.h"
 #include "abilities/technique_fixture.h"
+#include "combat/action_chooser.h"
 #include "combat/battle_conditions.h"
 #include "game/busy_delay.h"
 #include "magic/damage_spell.h"
 #include "magic/magic_deps.h"
 #include "magic/seams.h"
 #include "support/fixed_draws.h"
+#include "text/phrasing.h"
 #include "text/text.h"
 
 namespace {
@@ -39,7 +41,7 @@ TEST_F(BattleChanges, SubDivideMakesOneNamedCloneAndRefusesClonesAndTheMultiplie
   auto clone = e->enemyCombatants[1]->fighter;
   EXPECT_TRUE(clone->isClone);
   EXPECT_NE(clone, grok);
-  const std::string name = "Evil Grok";
+  const std::string name = "Evil " + text::trimmedName(*grok);
   EXPECT_EQ(e->enemyCombatants[1]->battleName, name);
   EXPECT_EQ(clone->combatName, name);
   EXPECT_EQ(clone->firstName(), name);
@@ -64,7 +66,8 @@ TEST_F(BattleChanges, SubDivideMakesOneNamedCloneAndRefusesClonesAndTheMultiplie
 }
 
 TEST_F(BattleChanges, CountDownLosesTurnsThenPrimesTheUserUntilRayOfDestructionSpendsIt) {
-  magic::seams().mayTakeDamage.set([](const actors::Actor&) { return false; });
+  // Every turn passes without a blow, so only the count decides.
+  combat::actionChooser().chooseAction.set([](auto&&...) { return combat::Action{}; });
   // As the battle wires it: a condition handed over mid-turn waits for the turn's end.
   magic::seams().delayCondition.set([](combat::Encounter* e, const std::shared_ptr<magic::ConditionMold>& c) {
     if (e) e->delayedCondition = c;
@@ -137,6 +140,7 @@ TEST_F(BattleChanges, TransformWaitsForTheLichsWoundsThenRearmsItWithFiveAbiliti
   magic::magicDeps().playFinalBattleMusic.set([&] { ++music; });
   auto hero = make(MonsterType::Human, true);
   auto lich = make(MonsterType::Human, false);
+  lich->named = true;
   lich->equip(sword());
   auto e = turn({hero}, {lich}, lich);
   abilities::AbilityLich transform;

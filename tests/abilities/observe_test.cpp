@@ -5,6 +5,7 @@
 #include "abilities/observe.h"
 #include "abilities/support_techniques.h"
 #include "abilities/technique_fixture.h"
+#include "magic/ability_factory.h"
 #include "magic/damage_spell.h"
 #include "menus/menu.h"
 #include "support/fixed_draws.h"
@@ -16,6 +17,8 @@ class Observe : public TechniqueTest {
  protected:
   void SetUp() override {
     TechniqueTest::SetUp();
+    // A job learns an ability by id through the factory, as in the game.
+    magic::wireAbilityFactory();
     wanderer = make(MonsterType::Human, true);
     giveJob(wanderer, JobType::Wanderer);
     giveSkill(wanderer, SkillType::Observe, 1);

@@ -52,6 +52,7 @@ TEST_F(ShapeChange, AnimalFormMakesABearForTwoOrThreeTurnsAndPutsTheGearBack) {
     ASSERT_TRUE(blade->inUse);
     auto e = turn({shaman}, {make(MonsterType::Goblin, false)}, shaman);
     abilities::AbilityShapeChange form;  // held bare: the acting actor is its host
+    const std::string before = shaman->name();
     {
       SameDraws d(draw);
       form.act(aim(*e, shaman, nullptr));
@@ -60,7 +61,7 @@ TEST_F(ShapeChange, AnimalFormMakesABearForTwoOrThreeTurnsAndPutsTheGearBack) {
     EXPECT_EQ(shaman->race->monsterType(), MonsterType::Bear);
     EXPECT_FALSE(blade->inUse);
     EXPECT_NEAR(shaman->bodyWeapons.front()->baseDamage(), bearWeapon * 1.2, 1e-9);
-    EXPECT_TRUE(said(text::text("magic.changedInto", {{"name", shaman->name()}, {"race", shaman->race->name}})));
+    EXPECT_TRUE(said(text::text("magic.changedInto", {{"name", before}, {"race", shaman->race->name}})));
     auto c = formOn(*shaman);
     ASSERT_TRUE(c);
     const int32_t turns = draw == 0 ? 2 : 3;
@@ -77,7 +78,7 @@ TEST_F(ShapeChange, AnimalFormMakesABearForTwoOrThreeTurnsAndPutsTheGearBack) {
     EXPECT_TRUE(blade->inUse);
     EXPECT_TRUE(std::any_of(shaman->body.begin(), shaman->body.end(),
                             [&](const auto& p) { return p->equipped == blade; }));
-    EXPECT_TRUE(said(text::text("magic.returnedToNormal", {{"name", shaman->name()}})));
+    EXPECT_TRUE(said(text::text("magic.returnedToNormal", {{"name", before}})));
   }
 }
 
