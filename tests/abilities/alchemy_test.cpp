@@ -13,7 +13,9 @@
 #include "items/item_deps.h"
 #include "items/party_items.h"
 #include "items/potions.h"
+#include "game/save_classes.h"
 #include "menus/menu.h"
+#include "saves/save_graph.h"
 #include "support/fixed_draws.h"
 #include "text/text.h"
 
@@ -124,6 +126,17 @@ TEST_F(Alchemy, TwoAlchemistsCountApartAndABadSavedCountStartsFromZero) {
   alchemist->dead = true;
   a.act({});
   EXPECT_EQ(a.stepsTowardPotion, 1);
+}
+
+TEST_F(Alchemy, TheStepCountIsSavedWithTheAlchemistsOwnDistill) {
+  auto still = std::make_shared<abilities::AbilityDistill>();
+  still->stepsTowardPotion = 17;
+  game::registerSaveClasses();
+  auto back = std::dynamic_pointer_cast<abilities::AbilityDistill>(
+      saves::deepCopy(std::shared_ptr<magic::AbilityMold>(still)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->stepsTowardPotion, 17);
+  EXPECT_EQ(back->activation, AbilityActivation::OnMove);
 }
 
 TEST_F(Alchemy, AnalyzeMixtureIdentifiesEveryCarriedPotionAndItsKind) {

@@ -7,7 +7,9 @@
 #include "abilities/technique_fixture.h"
 #include "magic/ability_factory.h"
 #include "magic/damage_spell.h"
+#include "game/save_classes.h"
 #include "menus/menu.h"
+#include "saves/save_graph.h"
 #include "support/fixed_draws.h"
 #include "text/text.h"
 
@@ -93,6 +95,21 @@ TEST_F(Observe, OnlyAStudiedSpeciesRacialLearnableOrObservableAbilityNotYetHeldC
   EXPECT_FALSE(own->canLearnFrom(*goblin, *hide));
   EXPECT_EQ(own->studying, MonsterType::Unspecified);
   EXPECT_TRUE(own->studyingName.empty());
+}
+
+TEST_F(Observe, TheStudyIsSavedAndTheBattleOfAUseIsNot) {
+  own->studying = MonsterType::Goblin;
+  own->studyingName = "Goblin";
+  combat::Encounter idle;
+  own->stage = &idle;  // a battle of the moment: never written
+  game::registerSaveClasses();
+  auto back = std::dynamic_pointer_cast<abilities::AbilityObserve>(
+      saves::deepCopy(std::shared_ptr<magic::AbilityMold>(own)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->studying, MonsterType::Goblin);
+  EXPECT_EQ(back->studyingName, "Goblin");
+  EXPECT_EQ(back->stage, nullptr);
+  EXPECT_DOUBLE_EQ(back->delay, 200);
 }
 
 TEST_F(Observe, AGlanceNamesWeaknessesResistancesAndWhatCouldBeLearned) {

@@ -10,7 +10,9 @@
 #include "combat/battle_conditions.h"
 #include "magic/ability_factory.h"
 #include "magic/lycanthropy.h"
+#include "game/save_classes.h"
 #include "magic/magic_deps.h"
+#include "saves/save_graph.h"
 #include "support/fixed_draws.h"
 #include "text/text.h"
 
@@ -102,6 +104,16 @@ TEST_F(ShapeChange, TheUnstableFormFiresOnItsHostsActionOncePerBattle) {
     form->onEncounterEvent(e.get(), byHost);
   }
   EXPECT_EQ(ratkin->race->monsterType(), MonsterType::Wererat);
+  {
+    // Saved in its changed shape, the form keeps its kind and its change.
+    game::registerSaveClasses();
+    auto copy = std::dynamic_pointer_cast<abilities::AbilityShapeChangePassive>(
+        saves::deepCopy(std::shared_ptr<magic::AbilityMold>(form)));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->changeTo, MonsterType::Wererat);
+    ASSERT_TRUE(copy->changer);
+    EXPECT_EQ(copy->changer->target, MonsterType::Wererat);
+  }
   auto c = formOn(*ratkin);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->activeTurns, abilities::unstableForm.formTurns + 1);
