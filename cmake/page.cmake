@@ -74,6 +74,10 @@ av_node_program(tarot_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/tarot_seque
 # A reading in battle speaks and plays cues: under node the page gets an empty window.
 target_link_options(tarot_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET tarot_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+av_node_program(abilities_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/abilities_sequence.cpp)
+# Combining and distilling speak: under node the page's speech gets an empty window.
+target_link_options(abilities_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
+set_property(TARGET abilities_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 av_node_program(battle_sequence_wasm ${CMAKE_SOURCE_DIR}/tests/parity/battle_sequence.cpp)
 target_link_options(battle_sequence_wasm PRIVATE --pre-js ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)
 set_property(TARGET battle_sequence_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/parity/node_window.js)

@@ -1,5 +1,6 @@
 #include "game/engine_wiring.h"
 
+#include "abilities/ability_wiring.h"
 #include "actors/actor_wiring.h"
 #include "combat/combat_wiring.h"
 #include "core/global_reset.h"
@@ -60,6 +61,8 @@ void engineWiring() {
   magic::wireConditionMakers();
   // Jobs and species get their abilities by id through the saved classes.
   magic::wireAbilityFactory();
+  // The techniques' answers: the plague's unstable form, the battle's Combine.
+  abilities::wireAbilities();
   // The spells: the random scroll's choice, the Harm of potions, scrolls read.
   magic::wireSpells();
   // A drink or a read holds the player's next command as long as its cues.

@@ -53,6 +53,9 @@ std::shared_ptr<dungeon::Dungeon> partyFloor(Game& g);
 
 void moveParty(Game& g, Direction direction);
 void takeStep(Game& g);
+// Before the arrival's step: every hero's on-move abilities (the thief's
+// sense for secrets, the alchemist's passives) act on the current floor.
+void actOnMove(Game& g);
 void addUnexploredCells(Game& g, dungeon::Point cell);
 void addDelay(Game& g, double units);
 

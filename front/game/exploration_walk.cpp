@@ -1,6 +1,7 @@
 // The move of one cell and the arrival processing of the step after it.
 #include <algorithm>
 
+#include "actors/actor.h"
 #include "actors/player.h"
 #include "audio/sound_engine.h"
 #include "content/calendar.h"
@@ -9,6 +10,7 @@
 #include "game/exploration.h"
 #include "game/game.h"
 #include "items/item.h"
+#include "magic/ability_mold.h"
 #include "magic/spell_tracker.h"
 #include "speech/speech_manager.h"
 
@@ -83,6 +85,18 @@ void addDelay(Game& g, double units) {
     core::Calendar::setDay(core::Calendar::day() + 1);
   }
   g.runningDayTotal += units;
+}
+
+void actOnMove(Game& g) {
+  auto floor = partyFloor(g);
+  if (!floor || !g.player) return;
+  magic::AbilityAttributes attributes;
+  attributes.dungeon = floor;
+  for (const auto& hero : std::vector<std::shared_ptr<actors::Actor>>(g.player->hero))
+    if (hero)
+      for (const auto& job : hero->job)
+        for (const auto& ability : std::vector<std::shared_ptr<magic::AbilityMold>>(job->abilities))
+          if (ability && ability->activation == AbilityActivation::OnMove) ability->act(attributes);
 }
 
 void takeStep(Game& g) {

@@ -62,9 +62,11 @@ void wireExploration(Game& g) {
   });
 
   g.moveKey.fill([&g](Direction d) { moveParty(g, d); });
-  // The step after a move processes its arrival.
+  // The step after a move processes its arrival, the on-move abilities first.
   g.arrival.fill([&g] {
-    if (g.player && g.gameActive && g.player->position != g.player->lastPosition) takeStep(g);
+    if (!g.player || !g.gameActive || g.player->position == g.player->lastPosition) return;
+    actOnMove(g);
+    takeStep(g);
   });
   g.doLocation.fill([&g] { doLocation(g); });
   g.doClosestUnexplored.fill([&g] { doClosestUnexplored(g); });

@@ -5,11 +5,18 @@
 // Each names the bases it may be held through. The game registers them all
 // at start (save_classes.cpp); nothing registers itself while the program
 // starts, since the linker leaves out what nothing refers to.
+#include "abilities/alchemy.h"
 #include "abilities/attack_techniques.h"
+#include "abilities/battle_changes.h"
+#include "abilities/combine.h"
 #include "abilities/grappling.h"
+#include "abilities/lich.h"
 #include "abilities/locate_secret.h"
 #include "abilities/monk.h"
+#include "abilities/observe.h"
 #include "abilities/passives.h"
+#include "abilities/potion_techniques.h"
+#include "abilities/shape_change.h"
 #include "abilities/songs.h"
 #include "abilities/support_techniques.h"
 #include "abilities/tarot.h"
@@ -179,6 +186,8 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<magic::MagicWeb, magic::MagicMold, AbilityMold>();
   // Abilities.
   visit.template add<AbilityMold>();
+  visit.template add<abilities::AbilityAnalyzeMixture, AbilityMold>();
+  visit.template add<abilities::AbilityAsh, AbilityMold>();
   visit.template add<abilities::AbilityBardCharm, AbilityMold>();
   visit.template add<abilities::AbilityBardRegen, AbilityMold>();
   visit.template add<abilities::AbilityBardSleep, AbilityMold>();
@@ -187,25 +196,38 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<abilities::AbilityBonusAttack, AbilityMold>();
   visit.template add<abilities::AbilityBreakLimb, AbilityMold>();
   visit.template add<abilities::AbilityBreatheFire, AbilityMold>();
+  visit.template add<abilities::AbilityCatalysis, AbilityMold>();
+  visit.template add<abilities::AbilityCombine, AbilityMold>();
+  visit.template add<abilities::AbilityCountDown, AbilityMold>();
   visit.template add<abilities::AbilityCriticalHit, AbilityMold>();
-  visit.template add<abilities::AbilityDrawCard, AbilityMold>();
+  visit.template add<abilities::AbilityDistill, AbilityMold>();
+  visit.template add<abilities::AbilityDivide, AbilityMold>();
   visit.template add<abilities::AbilityDoubleAttack, AbilityMold>();
+  visit.template add<abilities::AbilityDrawCard, AbilityMold>();
   visit.template add<abilities::AbilityGrapple, AbilityMold>();
   visit.template add<abilities::AbilityGrappleDisarm, AbilityMold>();
   visit.template add<abilities::AbilityHeadButt, AbilityMold>();
   visit.template add<abilities::AbilityHide, AbilityMold>();
+  visit.template add<abilities::AbilityInvertMixture, AbilityMold>();
   visit.template add<abilities::AbilityLeap, AbilityMold>();
+  visit.template add<abilities::AbilityLich, AbilityMold>();
   visit.template add<abilities::AbilityLocateSecret, AbilityMold>();
   visit.template add<abilities::AbilityMonkFocus, AbilityMold>();
   visit.template add<abilities::AbilityMultiShot, AbilityMold>();
+  visit.template add<abilities::AbilityObserve, AbilityMold>();
+  visit.template add<abilities::AbilityPracticedHand, AbilityMold>();
   visit.template add<abilities::AbilityProtect, AbilityMold>();
   visit.template add<abilities::AbilityRage, AbilityMold>();
   visit.template add<abilities::AbilityReadFortune, AbilityMold>();
+  visit.template add<abilities::AbilityRestore, AbilityMold>();
   visit.template add<abilities::AbilitySenseSecret, AbilityMold>();
+  visit.template add<abilities::AbilityShapeChange, AbilityMold>();
+  visit.template add<abilities::AbilityShapeChangePassive, AbilityMold>();
   visit.template add<abilities::AbilitySmite, AbilityMold>();
   visit.template add<abilities::AbilitySneakAttack, AbilityMold>();
   visit.template add<abilities::AbilityTakeDown, AbilityMold>();
   visit.template add<abilities::AbilityTrueShot, AbilityMold>();
+  visit.template add<abilities::AbilityVolatileFlask, AbilityMold>();
   visit.template add<abilities::AbilityWhirlwind, AbilityMold>();
   // Conditions.
   visit.template add<magic::ConditionBerzerk, ConditionMold, AbilityMold>();

@@ -1,5 +1,6 @@
 #include "magic/ability_factory.h"
 
+#include "abilities/shape_change.h"
 #include "actors/ability_classes.h"
 #include "actors/actor.h"
 #include "actors/actor_deps.h"
@@ -48,7 +49,6 @@ std::shared_ptr<AbilityMold> createAbility(AbilityId id, const std::shared_ptr<a
 }
 
 std::shared_ptr<AbilityMold> createRacialAbility(AbilityId id, MonsterType species) {
-  (void)species;
   const auto& table = actors::racialAbilityClassForId();
   auto found = table.find(id);
   if (found == table.end()) return nullptr;
@@ -56,6 +56,9 @@ std::shared_ptr<AbilityMold> createRacialAbility(AbilityId id, MonsterType speci
   if (!made) return nullptr;
   made->abilityID = id;
   made->racial = true;
+  // A ratkin's unstable form makes it a wererat.
+  if (auto* form = dynamic_cast<abilities::AbilityShapeChangePassive*>(made.get()); form && species == MonsterType::Ratkin)
+    form->changeTo = MonsterType::Wererat;
   return made;
 }
 

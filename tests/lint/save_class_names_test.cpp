@@ -69,15 +69,10 @@ const std::vector<std::string> kSaveNames = {
 const std::set<std::string> kDeclaredNotYetSaved = {};
 
 const std::set<std::string> kPending = {
-    "AbilityAnalyzeMixture", "AbilityAsh", "AbilityAttributes",
-    "AbilityCatalysis", "AbilityCombine", "AbilityCountDown",
-    "AbilityDistill", "AbilityDivide",
-    "AbilityInvertMixture", "AbilityKeepersFall",
-    "AbilityKingsWill", "AbilityKingsWillAtTheEnd", "AbilityLich",
-    "AbilityObserve", "AbilityPracticedHand",
-    "AbilityRestore", "AbilityShapeChange",
-    "AbilityShapeChangePassive",
-    "AbilityVolatileFlask", "AttackAttributes", "BranchEncounter", "CastResult",
+    "AbilityAttributes",
+    "AbilityKeepersFall",
+    "AbilityKingsWill", "AbilityKingsWillAtTheEnd",
+    "AttackAttributes", "BranchEncounter", "CastResult",
     "ChimeraRecipe", "CombatEngine", "CombatQueue", "ConditionEventArgs", "Craftsman", "Credits",
     "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "EncounterAttributes",
     "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "ItemMaker", "ItemOrsoliteLump",
