@@ -5,6 +5,7 @@
 
 #include <memory>
 
+
 #include "abilities/alchemy.h"
 #include "abilities/combine.h"
 #include "abilities/observe.h"
@@ -15,6 +16,7 @@
 #include "actors/job.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
+#include "battle_work.h"
 #include "combat/combat_wiring.h"
 #include "combat/encounter.h"
 #include "core/global_reset.h"
@@ -26,17 +28,7 @@
 
 namespace {
 
-void setUp() {
-  core::resetGlobals();
-  actors::loadActorTables();
-  actors::wireActorDeps();
-  items::loadItemTables();
-  items::wireItemDeps();
-  magic::wireMagicDeps();
-  magic::wireConditionMakers();
-  combat::wireCombatDeps();
-  actors::wireDeathItemsToNothing();
-}
+void setUp() { bench::battleWiring(); }
 
 std::shared_ptr<actors::Actor> bare(MonsterType type, bool hero) {
   auto a = actors::newBareActor(*actors::monsterTemplate(type), hero);

@@ -33,7 +33,8 @@
 
 namespace bench {
 
-inline void quietBattleWiring() {
+// Every table a battle reads, from a clean page.
+inline void battleWiring() {
   core::resetGlobals();
   actors::loadActorTables();
   actors::wireActorDeps();
@@ -43,6 +44,11 @@ inline void quietBattleWiring() {
   magic::wireConditionMakers();
   combat::wireCombatDeps();
   actors::wireDeathItemsToNothing();
+}
+
+// And with speech and sounds set aside.
+inline void quietBattleWiring() {
+  battleWiring();
   combat::CombatDeps quiet;
   quiet.speakNoAsync.set([](const std::string&, const text::Params&) {});
   quiet.playCue.set([](const std::string&) {});

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle_work.h"
+#include "soundscape_work.h"
 #include "timing.h"
 
 #include "audio/sound_engine.h"
@@ -164,21 +165,7 @@ std::string battleWork() {
 // each of whose features sounds: measuring them by walking steps from a
 // cell, and a step's update when the party has not moved.
 std::string soundscapeWork() {
-  auto floor = std::make_shared<dungeon::Dungeon>();
-  floor->allocate(13, 13);
-  for (int32_t x = 0; x < 25; ++x)
-    for (int32_t y = 0; y < 25; ++y) floor->inflatedGrid(x, y).visited = true;
-  for (int32_t i = 0; i < 10; ++i) {
-    auto r = std::make_shared<dungeon::Room>();
-    r->id = i;
-    r->x = i % 5 * 2;
-    r->y = i / 5 * 6;
-    r->width = 1;
-    r->height = 1;
-    r->feature = "sounding";
-    floor->rooms.push_back(r);
-  }
-  game::setFeatureSoundHook([](const dungeon::Room&) { return audio::soundRecord("wind", 6.0, 12.0, 0.5); });
+  auto floor = openSoundingFloor();
   audio::SoundEngine engine(audio::soundBank(), [] { return 0.5; });
   engine.unlock();
   audio::Soundscape scape(engine, [] { return 0.5; });

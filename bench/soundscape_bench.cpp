@@ -9,33 +9,13 @@
 #include "game/floor_soundscape.h"
 #include "game/feature_sound.h"
 #include "page/sim/sim.h"
+#include "soundscape_work.h"
 
 namespace {
 
-// An open floor of 25 x 25 tiles with one room per tenth of it, each of
-// whose features sounds.
-std::shared_ptr<dungeon::Dungeon> openFloor() {
-  auto f = std::make_shared<dungeon::Dungeon>();
-  f->allocate(13, 13);
-  for (int32_t x = 0; x < 25; ++x)
-    for (int32_t y = 0; y < 25; ++y) f->inflatedGrid(x, y).visited = true;
-  for (int32_t i = 0; i < 10; ++i) {
-    auto r = std::make_shared<dungeon::Room>();
-    r->id = i;
-    r->x = i % 5 * 2;
-    r->y = i / 5 * 6;
-    r->width = 1;
-    r->height = 1;
-    r->feature = "sounding";
-    f->rooms.push_back(r);
-  }
-  game::setFeatureSoundHook([](const dungeon::Room&) { return audio::soundRecord("wind", 6.0, 12.0, 0.5); });
-  return f;
-}
-
 void BM_SoundscapeMeasure(benchmark::State& state) {
   page::sim::reset();
-  auto floor = openFloor();
+  auto floor = bench::openSoundingFloor();
   audio::SoundEngine engine(audio::soundBank(), [] { return 0.5; });
   audio::Soundscape scape(engine, [] { return 0.5; });
   game::FloorSoundscape face(floor);
@@ -53,7 +33,7 @@ BENCHMARK(BM_SoundscapeMeasure);
 
 void BM_SoundscapeUpdateWithoutAMove(benchmark::State& state) {
   page::sim::reset();
-  auto floor = openFloor();
+  auto floor = bench::openSoundingFloor();
   audio::SoundEngine engine(audio::soundBank(), [] { return 0.5; });
   engine.unlock();
   audio::Soundscape scape(engine, [] { return 0.5; });

@@ -78,6 +78,8 @@ core::Task<void> renameCharacter(MenuController* c, std::shared_ptr<actors::Acto
 // Opens a menu made by a builder: active, to be spoken, with the menu open
 // now as its previous one.
 void openMenu(MenuController& c, const std::shared_ptr<Menu>& menu);
+// A choice over the list it was opened from, which Escape returns to.
+void openOver(MenuController& c, const std::shared_ptr<Menu>& list, const std::shared_ptr<Menu>& menu);
 
 }  // namespace menus
 

@@ -123,6 +123,18 @@ void reopen(MenuController& c, const std::shared_ptr<Menu>& menu) {
   c.game.setActiveMenu(menu);
 }
 
+// The part chosen is spoken, the hero and part held, and what may go on it
+// offered; no rows when nothing can.
+std::vector<MenuItem> offerForPart(MenuController& c, const HeroPtr& hero, const PartPtr& part) {
+  speech::speechManager().speak(part->describe([](const items::Item& i) { return i.name(); }));
+  bool any = false;
+  auto rows = choicesFor(c, *hero, *part, any);
+  hero->selectedPart = part;
+  c.equipping = hero;
+  c.game.say(any ? "menus.equip.canPutHere" : "menus.equip.nothingToPut", {{"name", items::heroFirstName(*hero)}});
+  return rows;
+}
+
 }  // namespace
 
 void equipmentMenu(MenuController& c) {
@@ -156,12 +168,7 @@ void selectEquipmentPart(MenuController& c) {
   HeroPtr hero = menu ? heroAtCategory(c, *menu) : nullptr;
   PartPtr part = menu ? menu->getSelectionObject().get<actors::Part>() : nullptr;
   if (!hero || !part) return;
-  speech::speechManager().speak(part->describe([](const items::Item& i) { return i.name(); }));
-  bool any = false;
-  auto rows = choicesFor(c, *hero, *part, any);
-  hero->selectedPart = part;
-  c.equipping = hero;
-  g.say(any ? "menus.equip.canPutHere" : "menus.equip.nothingToPut", {{"name", items::heroFirstName(*hero)}});
+  auto rows = offerForPart(c, hero, part);
   if (rows.empty()) return reopen(c, menu);
   auto select = std::make_shared<Menu>(std::move(rows), MenuType::EquipmentSelect);
   select->categoryId = menu->categoryId;
@@ -194,12 +201,7 @@ void selectBattleEquipPart(MenuController& c) {
   auto menu = g.activeMenu();
   PartPtr part = menu ? menu->getSelectionObject().get<actors::Part>() : nullptr;
   if (!hero || !part) return;
-  speech::speechManager().speak(part->describe([](const items::Item& i) { return i.name(); }));
-  bool any = false;
-  auto rows = choicesFor(c, *hero, *part, any);
-  hero->selectedPart = part;
-  c.equipping = hero;
-  g.say(any ? "menus.equip.canPutHere" : "menus.equip.nothingToPut", {{"name", items::heroFirstName(*hero)}});
+  auto rows = offerForPart(c, hero, part);
   if (rows.empty()) return reopen(c, menu);
   openBattleMenu(c, std::make_shared<Menu>(std::move(rows), MenuType::BattleEquipItem));
 }

@@ -14,6 +14,7 @@
 #include "items/wear_advice.h"
 #include "menus/battle_menus.h"
 #include "menus/dialog_environment.h"
+#include "menus/character_menus.h"
 #include "menus/items_menus.h"
 #include "menus/menu.h"
 #include "menus/menu_controller.h"
@@ -194,13 +195,7 @@ void itemActionsMenu(MenuController& c, const std::shared_ptr<items::Item>& item
     rows.push_back(std::move(row));
     g.explore.menuActions.push_back(std::move(act));
   }
-  auto menu = std::make_shared<Menu>(std::move(rows), MenuType::ContextMenu);
-  menu->previousMenu = list;
-  menu->returnToPrevious = true;
-  menu->canCancel = true;
-  menu->active = true;
-  menu->changed = true;
-  g.setActiveMenu(menu);
+  openOver(c, list, std::make_shared<Menu>(std::move(rows), MenuType::ContextMenu));
 }
 
 }  // namespace menus

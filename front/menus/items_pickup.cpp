@@ -14,6 +14,7 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/party_items.h"
+#include "menus/character_menus.h"
 #include "menus/items_menus.h"
 #include "menus/menu.h"
 #include "menus/menu_controller.h"
@@ -132,13 +133,7 @@ void offerToForceChest(MenuController& c, const items::ItemPtr& chest, const std
   if (key) add("menus.chest.useKey", kKey);
   add("menus.chest.bash", kBash);
   add("menus.chest.leave", kLeave);
-  auto menu = std::make_shared<Menu>(std::move(rows), MenuType::ChestForce);
-  menu->previousMenu = list;
-  menu->returnToPrevious = true;
-  menu->canCancel = true;
-  menu->active = true;
-  menu->changed = true;
-  g.setActiveMenu(menu);
+  openOver(c, list, std::make_shared<Menu>(std::move(rows), MenuType::ChestForce));
 }
 
 void tryChest(MenuController& c, const items::ItemPtr& chest, const std::shared_ptr<Menu>& list) {

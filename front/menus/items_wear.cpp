@@ -14,6 +14,7 @@
 #include "items/party_items.h"
 #include "items/shop_face.h"
 #include "items/wear_advice.h"
+#include "menus/character_menus.h"
 #include "menus/items_menus.h"
 #include "menus/menu.h"
 #include "menus/menu_controller.h"
@@ -202,13 +203,7 @@ void wearMenu(MenuController& c) {
       wear(c, list, item, option);
     });
   }
-  auto menu = std::make_shared<Menu>(std::move(rows), MenuType::ContextMenu);
-  menu->previousMenu = list;
-  menu->returnToPrevious = true;
-  menu->canCancel = true;
-  menu->active = true;
-  menu->changed = true;
-  g.setActiveMenu(menu);
+  openOver(c, list, std::make_shared<Menu>(std::move(rows), MenuType::ContextMenu));
 }
 
 void compareMenu(MenuController& c) {
@@ -231,13 +226,7 @@ void compareMenu(MenuController& c) {
     row.element = MenuPayload::object(item);
     rows.push_back(std::move(row));
   }
-  auto menu = std::make_shared<Menu>(std::move(rows), MenuType::CompareCharacter);
-  menu->previousMenu = list;
-  menu->returnToPrevious = true;
-  menu->canCancel = true;
-  menu->active = true;
-  menu->changed = true;
-  g.setActiveMenu(menu);
+  openOver(c, list, std::make_shared<Menu>(std::move(rows), MenuType::CompareCharacter));
 }
 
 void selectCompareRow(MenuController& c) {

@@ -1,4 +1,4 @@
-// How the character menus open a menu they built.
+// How the menus open a menu they built.
 #include "game/game.h"
 #include "menus/character_menus.h"
 #include "menus/menu_controller.h"
@@ -13,6 +13,15 @@ void openMenu(MenuController& c, const std::shared_ptr<Menu>& menu) {
   menu->active = true;
   menu->changed = true;
   menu->spoken = false;
+  c.game.setActiveMenu(menu);
+}
+
+void openOver(MenuController& c, const std::shared_ptr<Menu>& list, const std::shared_ptr<Menu>& menu) {
+  menu->previousMenu = list;
+  menu->returnToPrevious = true;
+  menu->canCancel = true;
+  menu->active = true;
+  menu->changed = true;
   c.game.setActiveMenu(menu);
 }
 
