@@ -27,6 +27,7 @@
 #include "game/game_menus.h"
 #include "game/menu_wiring.h"
 #include "game/game_travel.h"
+#include "game/title_wiring.h"
 #include "input/chord.h"
 #include "items/item_deps.h"
 #include "items/item_wiring.h"
@@ -91,6 +92,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireMenuController(*this);
   wireWorld(*this);
   wireRuns(*this);
+  wireTitleMenus(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();
   engineState().unlockedList = unlockedList;

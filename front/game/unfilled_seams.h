@@ -23,25 +23,18 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The battle.
     "Game.battleMenuHandOff", "Game.battleMagicMenu", "Game.battleGet", "Game.battleInventory",
     "Game.battleEquip", "Game.throwAction", "Game.techniques",
-    // Exploring the floors.
-    "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
     "Game.lairBattlesHere",
     "Game.startRandomEncounter", "Game.nextTurn",
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
-    "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
+    "Game.oublietteDescent", "Game.branchDescent",
     "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
     "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt", "Game.locateSecretUsesLeft",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
-    "Game.suspendTownSquare", "Game.resumeTownSquare",
+    "Game.bossBroadcasts", "Game.oublietteOffers",
     // The character and item menus.
     "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
     "Game.equipmentMenu", "Game.compareMenu",
-    "Game.copySelectedScore",
-    // The menu controller and the title menus.
-    "Game.openMainMenu",
-    "Game.openOptionsMenu", "Game.hardModeKey",
     // The settings screens.
     "Game.openPreferencesScreen", "Game.openKeymapEditor", "Game.openKeyList",
     // Diagnostics and the testing console.

@@ -11,6 +11,8 @@
 #include "menus/character_menus.h"
 #include "menus/magic_outside_battle.h"
 #include "menus/menu_examine.h"
+#include "menus/shop_menus.h"
+#include "menus/title_menus.h"
 
 namespace menus {
 
@@ -84,6 +86,33 @@ void MenuController::doMenus() {
       menu->active = false;
       return game::runExploreChoice(game, id);
     }
+    // The title menus and the options.
+    case MenuType::Main:
+      return mainMenuSelect(*this);
+    case MenuType::NewGame:
+      return newGameMenuSelect(*this);
+    case MenuType::LoadList:
+      return loadListSelect(*this);
+    case MenuType::KeyItems:
+      return keyItemsSelect(*this);
+    case MenuType::BrowseHighScores:
+      return scoreRowSelect(*this);
+    case MenuType::Gestures:
+      menu->changed = true;
+      return;
+    case MenuType::Options:
+      return optionsSelect(*this);
+    case MenuType::ViewScore:
+      return viewScoreSelect(*this);
+    // The shops of the floors.
+    case MenuType::ShopMain:
+      return shopMain(*this);
+    case MenuType::ShopBuy:
+      return shopBuy(*this);
+    case MenuType::ShopSell:
+      return shopSell(*this);
+    case MenuType::ChooseItemToIdentify:
+      return chooseItemToIdentify(*this);
     default:
       break;
   }
@@ -94,11 +123,13 @@ void MenuController::examine() {
   std::shared_ptr<Menu> menu = game.activeMenu();
   if (!menu || !menu->active) return;
   if (auto* examiner = examiners_.get(menu->type); examiner && *examiner) return (*examiner)();
+  if (menu->type == MenuType::NewGame) return examineNewGameRow(*this);
   examineMenu(*this);
 }
 
 void MenuController::changeCategory(Menu& menu, bool previous) {
   if (menu.type == MenuType::CharacterDetailsMain) return detailsCategoryChanged(*this, menu);
+  if (menu.type == MenuType::BrowseHighScores) return turnScoresTab(*this, menu, previous);
   if (auto* handler = categoryHandlers_.get(menu.type); handler && *handler) (*handler)(menu, previous);
 }
 
