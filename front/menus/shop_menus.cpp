@@ -74,7 +74,7 @@ std::optional<int32_t> typedCount(const std::string& typed) {
 items::ItemList sellableItems(const actors::Player& player, const dungeon::Shop& shop) {
   items::ItemList list;
   for (const items::ItemPtr& item : items::playerInventory(player).items)
-    if (item && items::isSellable(*item)) list.push_back(item);
+    if (item && dungeon::isSellable(*item)) list.push_back(item);
   std::stable_sort(list.begin(), list.end(), [&shop](const items::ItemPtr& a, const items::ItemPtr& b) {
     return shop.sellPrice(*a) > shop.sellPrice(*b);
   });

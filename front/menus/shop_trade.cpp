@@ -125,9 +125,12 @@ core::Task<void> buyFlow(MenuController* c, std::shared_ptr<Menu> menu, items::I
   const bool stack = item->stackable && item->inStack > 1;
   const bool part = stack && *count < item->inStack;
   const int32_t price = shop->buyPrice(*item, item->stackable ? *count : 1);
-  if (part && !co_await confirmed(g, text::text("menus.shop.buyConfirm",
-                                                {{"count", *count}, {"item", item->name()}, {"gold", price}})))
-    co_return;
+  if (part) {
+    std::string question =
+        text::text("menus.shop.buyConfirm", {{"count", *count}, {"item", item->name()}, {"gold", price}});
+    bool yes = co_await confirmed(g, std::move(question));
+    if (!yes) co_return;
+  }
   if (player.gold() < price) {
     g.say("menus.shop.cannotAfford");
     g.say("menus.shop.goldNeeded", {{"gold", player.gold()}, {"needed", price}});
@@ -175,7 +178,7 @@ core::Task<void> sellFlow(MenuController* c, std::shared_ptr<Menu> menu, items::
   if (!shop || !g.player) co_return;
   actors::Player& player = *g.player;
   // A row whose item the party no longer holds (or now wears) sells nothing.
-  if (!items::partyHolds(player, *item) || !items::isSellable(*item)) co_return;
+  if (!items::partyHolds(player, *item) || !dungeon::isSellable(*item)) co_return;
   const std::string keeper = keeperFirstName(*shop);
   if (!shop->wants(*item)) {
     g.say("menus.shop.notWanted", {{"keeper", keeper}, {"item", item->name()}});
@@ -185,9 +188,12 @@ core::Task<void> sellFlow(MenuController* c, std::shared_ptr<Menu> menu, items::
   if (!count) co_return;
   const bool part = item->stackable && item->inStack > 1 && *count < item->inStack;
   const int32_t price = shop->sellPrice(*item, item->stackable ? *count : 1);
-  if (part && !co_await confirmed(g, text::text("menus.shop.sellConfirm",
-                                                {{"count", *count}, {"item", item->name()}, {"gold", price}})))
-    co_return;
+  if (part) {
+    std::string question =
+        text::text("menus.shop.sellConfirm", {{"count", *count}, {"item", item->name()}, {"gold", price}});
+    bool yes = co_await confirmed(g, std::move(question));
+    if (!yes) co_return;
+  }
   if (shop->goldGiven >= shop->goldGivenThreshold) {
     g.say("menus.shop.notBuying", {{"keeper", shop->shopKeeper ? shop->shopKeeper->name() : keeper}});
     co_return;

@@ -62,7 +62,6 @@ std::vector<MenuItem> mainMenuRows(std::string_view edition, const TitlePlace& p
 void openTitleMenu(MenuController& c, const std::shared_ptr<Menu>& menu) {
   std::shared_ptr<Menu> from = c.game.activeMenu();
   if (from && from != menu && from->active && !menu->previousMenu) menu->previousMenu = from;
-  if (from && from != menu) from->active = false;
   menu->active = true;
   menu->changed = true;
   menu->spoken = false;

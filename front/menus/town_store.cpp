@@ -97,13 +97,19 @@ core::Task<void> ShopScreen::welcome() {
   auto self = shared_from_this();
   if (!game_.player) co_return;
   actors::Player& player = *game_.player;
-  co_await sayAndWait(text::text("town.shop.welcome", {{"shop", shop->name}}));
+  {
+    std::string spoken = text::text("town.shop.welcome", {{"shop", shop->name}});
+    co_await sayAndWait(std::move(spoken));
+  }
   const std::string keeper = firstNameOf(*shop);
   if (shop->shopKeeper && !player.hero.empty() && player.hero.front() &&
       !keeperAllied(*player.hero.front(), *shop->shopKeeper))
     game_.say("town.shop.glares", {{"keeper", keeper}});
   if (anyThief(player)) game_.say("town.shop.watched", {{"keeper", keeper}});
-  co_await sayAndWait(text::text("town.shop.carrying", {{"gold", player.gold()}}));
+  {
+    std::string spoken = text::text("town.shop.carrying", {{"gold", player.gold()}});
+    co_await sayAndWait(std::move(spoken));
+  }
   button = 0;
   speakButton();
 }
@@ -177,7 +183,10 @@ void ShopScreen::buttonBuy() {
   index = 0;
   auto self = shared_from_this();
   runBusy([self]() -> core::Task<void> {
-    co_await sayAndWait(text::text("town.shop.carrying", {{"gold", self->game_.player->gold()}}));
+    {
+      std::string spoken = text::text("town.shop.carrying", {{"gold", self->game_.player->gold()}});
+      co_await sayAndWait(std::move(spoken));
+    }
     self->speakRow();
   });
 }
@@ -202,7 +211,7 @@ core::Task<void> ShopScreen::buttonIdentify() {
   if (!game_.player) co_return;
   rows.clear();
   for (const items::ItemPtr& item : items::playerInventory(*game_.player).items)
-    if (item && !item->identified()) rows.push_back({items::wearVerdict(*item, game_.player->hero), item});
+    if (item && !item->identified()) rows.push_back(Row{items::wearVerdict(*item, game_.player->hero), item});
   if (rows.empty()) {
     game_.say("menus.shop.nothingToIdentify");
     co_return;
@@ -210,9 +219,12 @@ core::Task<void> ShopScreen::buttonIdentify() {
   mode = ShopMode::Identify;
   inList = true;
   index = 0;
-  co_await sayAndWait(text::text("menus.shop.identifyCost",
-                                 {{"keeper", shop->shopKeeper ? shop->shopKeeper->name() : std::string()},
-                                  {"cost", identifyCost()}}));
+  {
+    std::string spoken = text::text(
+        "menus.shop.identifyCost",
+        {{"keeper", shop->shopKeeper ? shop->shopKeeper->name() : std::string()}, {"cost", identifyCost()}});
+    co_await sayAndWait(std::move(spoken));
+  }
   speakRow();
 }
 
@@ -253,22 +265,26 @@ core::Task<void> ShopScreen::enterBuy() {
   int32_t count = 1;
   const bool stack = item->stackable && item->inStack > 1;
   if (stack) {
-    auto asked = co_await askQuantity(
-        text::text("menus.shop.buyHowMany", {{"stack", item->inStack}, {"price", shop->unitBuyPrice(*item)}}),
-        item->inStack);
+    std::string prompt =
+        text::text("menus.shop.buyHowMany", {{"stack", item->inStack}, {"price", shop->unitBuyPrice(*item)}});
+    auto asked = co_await askQuantity(std::move(prompt), item->inStack);
     if (!asked) co_return;
     count = *asked;
   }
   const bool part = stack && count < item->inStack;
   const int32_t price = shop->buyPrice(*item, item->stackable ? count : 1);
   if (part) {
-    std::optional<bool> yes = co_await game_.dialogs.yesNo(
-        text::text("menus.shop.buyConfirm", {{"count", count}, {"item", item->name()}, {"gold", price}}));
+    std::string question =
+        text::text("menus.shop.buyConfirm", {{"count", count}, {"item", item->name()}, {"gold", price}});
+    std::optional<bool> yes = co_await game_.dialogs.yesNo(std::move(question));
     if (!yes || !*yes) co_return;
   }
   if (player.gold() < price) {
     game_.say("menus.shop.cannotAfford");
-    co_await sayAndWait(text::text("menus.shop.goldNeeded", {{"gold", player.gold()}, {"needed", price}}));
+    {
+      std::string spoken = text::text("menus.shop.goldNeeded", {{"gold", player.gold()}, {"needed", price}});
+      co_await sayAndWait(std::move(spoken));
+    }
     co_return;
   }
   player.setGold(player.gold() - price);
@@ -292,7 +308,10 @@ core::Task<void> ShopScreen::enterBuy() {
   if (!part) reselect(true);
   if (shop->stock.empty()) {
     game_.say("menus.shop.soldOut", {{"shop", shop->name}});
-    co_await sayAndWait(text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}}));
+    {
+      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}});
+      co_await sayAndWait(std::move(spoken));
+    }
     if (inList) backToButtons();
   }
 }
@@ -302,7 +321,7 @@ core::Task<void> ShopScreen::enterSell() {
   if (!game_.player || index >= static_cast<int32_t>(rows.size())) co_return;
   actors::Player& player = *game_.player;
   items::ItemPtr item = rows[static_cast<size_t>(index)].item;
-  if (!items::partyHolds(player, *item) || !items::isSellable(*item)) co_return reselect(true);
+  if (!items::partyHolds(player, *item) || !dungeon::isSellable(*item)) co_return reselect(true);
   if (!shop->wants(*item)) {
     game_.say("menus.shop.notWanted", {{"keeper", firstNameOf(*shop)}, {"item", item->name()}});
     co_return;
@@ -310,17 +329,18 @@ core::Task<void> ShopScreen::enterSell() {
   int32_t count = 1;
   const bool stack = item->stackable && item->inStack > 1;
   if (stack) {
-    auto asked = co_await askQuantity(
-        text::text("menus.shop.sellHowMany", {{"stack", item->inStack}, {"price", shop->unitSellPrice(*item)}}),
-        item->inStack);
+    std::string prompt =
+        text::text("menus.shop.sellHowMany", {{"stack", item->inStack}, {"price", shop->unitSellPrice(*item)}});
+    auto asked = co_await askQuantity(std::move(prompt), item->inStack);
     if (!asked) co_return;
     count = *asked;
   }
   const bool part = stack && count < item->inStack;
   const int32_t price = shop->sellPrice(*item, item->stackable ? count : 1);
   if (part) {
-    std::optional<bool> yes = co_await game_.dialogs.yesNo(
-        text::text("menus.shop.sellConfirm", {{"count", count}, {"item", item->name()}, {"gold", price}}));
+    std::string question =
+        text::text("menus.shop.sellConfirm", {{"count", count}, {"item", item->name()}, {"gold", price}});
+    std::optional<bool> yes = co_await game_.dialogs.yesNo(std::move(question));
     if (!yes || !*yes) co_return;
   }
   // The store buys without a limit of gold given.
@@ -369,7 +389,10 @@ core::Task<void> ShopScreen::enterIdentify() {
   audio::soundEngine().play("Coins");
   item->setIdentified(true);
   const char* key = item->stackable && item->inStack > 1 ? "menus.shop.identifiedStack" : "menus.shop.identified";
-  co_await sayAndWait(dungeon::withGoldRemaining(text::text(key, {{"item", item->name()}}), player.gold()));
+  {
+    std::string spoken = dungeon::withGoldRemaining(text::text(key, {{"item", item->name()}}), player.gold());
+    co_await sayAndWait(std::move(spoken));
+  }
   co_await sayAndWait(item->describe());
   reselect(true);
 }
@@ -390,10 +413,16 @@ core::Task<void> ShopScreen::chooseWearer() {
   const int32_t unit = shop->unitBuyPrice(*item);
   if (game_.player->gold() < unit) {
     game_.say("menus.shop.cannotAfford");
-    co_await sayAndWait(text::text("menus.shop.goldNeeded", {{"gold", game_.player->gold()}, {"needed", unit}}));
+    {
+      std::string spoken = text::text("menus.shop.goldNeeded", {{"gold", game_.player->gold()}, {"needed", unit}});
+      co_await sayAndWait(std::move(spoken));
+    }
     co_return;
   }
-  co_await sayAndWait(text::text("explore.wear.prompt", {{"item", item->name()}}));
+  {
+    std::string spoken = text::text("explore.wear.prompt", {{"item", item->name()}});
+    co_await sayAndWait(std::move(spoken));
+  }
   wearers = std::move(options);
   wearer = 0;
   speakRow();
@@ -411,8 +440,9 @@ core::Task<void> ShopScreen::payAndWear() {
   if (!wearers || !game_.player || index >= static_cast<int32_t>(rows.size())) co_return;
   items::ItemPtr item = rows[static_cast<size_t>(index)].item;
   items::WearOption option = (*wearers)[static_cast<size_t>(wearer)];
-  std::optional<bool> yes = co_await game_.dialogs.yesNo(
-      text::text("menus.shop.payToWear", {{"gold", shop->unitBuyPrice(*item)}, {"item", item->name()}}));
+  std::string question =
+      text::text("menus.shop.payToWear", {{"gold", shop->unitBuyPrice(*item)}, {"item", item->name()}});
+  std::optional<bool> yes = co_await game_.dialogs.yesNo(std::move(question));
   if (!yes || !*yes) {
     game_.say("menus.cancelled");
     wearers.reset();
@@ -426,7 +456,10 @@ core::Task<void> ShopScreen::payAndWear() {
   for (Row& row : rows) row.name = buyRow(*row.item);
   if (shop->stock.empty()) {
     game_.say("menus.shop.soldOut", {{"shop", shop->name}});
-    co_await sayAndWait(text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}}));
+    {
+      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}});
+      co_await sayAndWait(std::move(spoken));
+    }
   }
   reselect(false);
 }

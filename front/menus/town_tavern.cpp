@@ -211,7 +211,10 @@ core::Task<void> getQuest(game::Game& g, std::shared_ptr<dungeon::TownInfo> town
     co_return;
   }
   // 6.
-  co_await sayAndWait(text::text("town.tavern.noticesFound", {{"count", static_cast<int32_t>(notices.size())}}));
+  {
+    std::string spoken = text::text("town.tavern.noticesFound", {{"count", static_cast<int32_t>(notices.size())}});
+    co_await sayAndWait(std::move(spoken));
+  }
   for (const auto& quest : notices) {
     co_await sayAndWait(quest->description);
     if (quest->difficulty >= 2) {

@@ -62,6 +62,7 @@ class ShopMenusTest : public GameTest {
     shop->goldGivenThreshold = 100;
     shop->shopKeeper = actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), false);
     shop->shopKeeper->firstName_ = "Mira";
+    shop->shopKeeper->named = true;
     c().sounds.play = [this](const std::string& cue, std::optional<double>) { cues.push_back(cue); };
   }
   menus::MenuController& c() { return *game->menus; }

@@ -4,9 +4,11 @@
 // options' save in and out of hard mode, and the full edition's offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "../game/game_fixture.h"
+#include "actors/actor.h"
 #include "actors/player.h"
 #include "dungeon/floors.h"
 #include "dungeon/key_cards.h"
@@ -160,9 +162,10 @@ TEST_F(TitleMenusTest, TheHardModeToggleNamesTheRowOrRefuses) {
   EXPECT_EQ(menu()->items[0].name, line("game.newGameMenu.velmound"));
   game->hardModeKey(Direction::East);
   said.clear();
+  auto party = game->player;
   choose(0);
-  EXPECT_TRUE(game->player->hardMode);
-  EXPECT_EQ(game->player->mode, GameMode::Velmound);
+  EXPECT_TRUE(party->hardMode);
+  EXPECT_EQ(party->mode, GameMode::Velmound);
   EXPECT_EQ(heard(line("menus.main.hardMode")), 1);
   // Creation asked for the first name, cancelled here: back at the title.
   EXPECT_EQ(menu()->type, MenuType::Main);
@@ -172,7 +175,7 @@ class TitleLoadTest : public TitleMenusTest {
  protected:
   void SetUp() override {
     TitleMenusTest::SetUp();
-    begin();
+    begin("full");
   }
   // A small campaign run, saved in the campaign's slot.
   void savedRun() {
@@ -192,7 +195,7 @@ class TitleLoadTest : public TitleMenusTest {
 };
 
 TEST_F(TitleLoadTest, NoSaveSaysSoAndLeavesTheMainMenu) {
-  choose(8);
+  choose(1);
   EXPECT_EQ(heard(line("game.load.noSaves")), 1);
   EXPECT_EQ(menu()->type, MenuType::Main);
   EXPECT_FALSE(game->gameActive);
@@ -299,7 +302,10 @@ TEST_F(TitleMenusTest, TheFullEditionOffersTheVelmoundCardsOnce) {
   EXPECT_EQ(prompts, (std::vector<std::string>{line("game.cards.offerCards", {{"count", 1}})}));
   EXPECT_TRUE(game->unlockedList->isUnlocked(1));
   EXPECT_TRUE(game->unlockedList->isUnlocked(dungeon::STONES_CARD));
-  EXPECT_EQ(heard(line("game.cards.brought", {{"cards", dungeon::describeKeyCards({1, 107})}})), 1);
+  // Spoken while the first screen came up, before the fixture's record starts.
+  const auto& history = speech::speechManager().history().messages();
+  const std::string brought = line("game.cards.brought", {{"cards", dungeon::describeKeyCards({1, 107})}});
+  EXPECT_NE(std::find(history.begin(), history.end(), brought), history.end());
   EXPECT_TRUE(dungeon::velmoundCardsToOffer(*game->unlockedList).empty());
   prompts.clear();
   game->openMainMenu();
@@ -314,8 +320,8 @@ TEST_F(TitleMenusTest, ScoreTabsSortByModeAndTurnWrapping) {
     r->mode = mode;
     r->score = score;
     r->depth = depth;
-    r->leader = std::move(leader);
     r->scoreDetails = leader + " details";
+    r->leader = std::move(leader);
     return r;
   };
   dungeon::HighScoreList list;
@@ -376,7 +382,10 @@ TEST_F(TitleMenusTest, SavingFromTheOptionsClosesOnlyTheOptionsMenu) {
     game->openOptionsMenu(exploring);
     ASSERT_EQ(menu()->type, MenuType::Options);
     auto options = menu();
-    choose(0);
+    // Chosen without stepping the game: this party has no floor to explore.
+    menu()->setSelection(0);
+    game->doMenus();
+    page::sim::runPending();
     EXPECT_FALSE(options->active) << suspendOnly;
     if (suspendOnly) {
       EXPECT_EQ(menu()->type, MenuType::Main);

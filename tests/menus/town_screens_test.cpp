@@ -25,7 +25,7 @@
 
 namespace {
 
-class TownTest : public GameTest {
+class TownScreensTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -75,7 +75,7 @@ class TownTest : public GameTest {
     settle(30);
   }
   // The town entered once already, its square shown.
-  void inTheSquare(TownEntered from) {
+  void inTheSquare(game::TownEntered from) {
     game->townScreen = std::make_shared<menus::TownSquare>(*game);
     game->townScreen->town = menus::initializeTown();
     game->openTown(from);
@@ -88,9 +88,9 @@ class TownTest : public GameTest {
   std::vector<std::string> prompts;
 };
 
-TEST_F(TownTest, TheFirstVisitFightsTwoWeakenedWargsAtTheGate) {
+TEST_F(TownScreensTest, TheFirstVisitFightsTwoWeakenedWargsAtTheGate) {
   auto worg = actors::newActor(*actors::monsterTemplate(MonsterType::Worg));
-  game->openTown(TownEntered::FromAbove);
+  game->openTown(game::TownEntered::FromAbove);
   EXPECT_FALSE(game->inTown());
   ASSERT_TRUE(game->encounter);
   ASSERT_EQ(game->encounter->foes.size(), 2u);
@@ -111,26 +111,26 @@ TEST_F(TownTest, TheFirstVisitFightsTwoWeakenedWargsAtTheGate) {
   EXPECT_EQ(said.back(), line("town.square.buttons.lookAround"));
 }
 
-TEST_F(TownTest, TheSquaresKeysWrapAndLeavingGoesTheRightWay) {
+TEST_F(TownScreensTest, TheSquaresKeysWrapAndLeavingGoesTheRightWay) {
   struct Case {
     const char* what;
-    TownEntered from;
+    game::TownEntered from;
     const char* code;
     const char* value;
     int32_t floorAfter;
     bool returnLine;
   };
   const std::vector<Case> cases = {
-      {"down from above", TownEntered::FromAbove, "Period", ".", 2, false},
-      {"up from above", TownEntered::FromAbove, "Comma", ",", 1, true},
-      {"down from below", TownEntered::FromBelow, "Period", ".", 2, true},
-      {"up from below", TownEntered::FromBelow, "Comma", ",", 1, false},
+      {"down from above", game::TownEntered::FromAbove, "Period", ".", 2, false},
+      {"up from above", game::TownEntered::FromAbove, "Comma", ",", 1, true},
+      {"down from below", game::TownEntered::FromBelow, "Period", ".", 2, true},
+      {"up from below", game::TownEntered::FromBelow, "Comma", ",", 1, false},
   };
   for (const auto& k : cases) {
-    game->player->setFloor(k.from == TownEntered::FromAbove ? 1 : 2);
+    game->player->setFloor(k.from == game::TownEntered::FromAbove ? 1 : 2);
     game->townEntered = k.from;
     inTheSquare(k.from);
-    if (k.from == TownEntered::FromAbove) {
+    if (k.from == game::TownEntered::FromAbove) {
       // Five destinations without the portal: Up from the first wraps to the last.
       press("ArrowUp", "ArrowUp");
       EXPECT_EQ(said.back(), line("town.square.buttons.leaveDown")) << k.what;
@@ -147,7 +147,7 @@ TEST_F(TownTest, TheSquaresKeysWrapAndLeavingGoesTheRightWay) {
   }
 }
 
-TEST_F(TownTest, TheTavernPostsByTheDeepestFloor) {
+TEST_F(TownScreensTest, TheTavernPostsByTheDeepestFloor) {
   std::vector<int32_t> floorsAsked;
   menus::tavernNoticeMaker() = [&](int32_t floor, std::optional<int32_t>, const std::vector<MonsterType>&) {
     floorsAsked.push_back(floor);
@@ -207,7 +207,7 @@ TEST_F(TownTest, TheTavernPostsByTheDeepestFloor) {
   EXPECT_EQ(heard(line("town.tavern.noNotices")), 1);
 }
 
-TEST_F(TownTest, TheStoreTakesABlankCountAsTheWholeStackAndSkipsKeysWhileBusy) {
+TEST_F(TownScreensTest, TheStoreTakesABlankCountAsTheWholeStackAndSkipsKeysWhileBusy) {
   auto shop = dungeon::newTownStore();
   shop->name = "The General Store";
   auto arrows = std::make_shared<items::Item>();
