@@ -47,6 +47,8 @@ void MenuController::blocking(std::function<core::Task<void>()> flow) {
 void MenuController::doMenus() {
   std::shared_ptr<Menu> menu = game.activeMenu();
   if (!menu || !menu->active) return;
+  // A handler given for the type takes it over from the one built in.
+  if (auto* handler = handlers_.get(menu->type); handler && *handler) return (*handler)();
   switch (menu->type) {
     case MenuType::ChooseBranch:
       return selectBranch(*this);
@@ -116,7 +118,6 @@ void MenuController::doMenus() {
     default:
       break;
   }
-  if (auto* handler = handlers_.get(menu->type); handler && *handler) (*handler)();
 }
 
 void MenuController::examine() {

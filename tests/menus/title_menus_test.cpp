@@ -62,6 +62,9 @@ class TitleMenusTest : public GameTest {
       co_return r;
     };
     started(options);
+    game->openMainMenu();
+    settle();
+    said.clear();
     c().sounds.play = [this](const std::string& cue, std::optional<double>) { cues.push_back(cue); };
   }
   menus::MenuController& c() { return *game->menus; }
