@@ -40,6 +40,11 @@ core::Task<void> saveFromOptions(MenuController* c, std::weak_ptr<Menu> options)
 core::Task<void> quitRun(MenuController* c) {
   game::Game& g = c->game;
   if (g.player) g.player->quitGame = true;
+  // The square waits suspended behind the options; giving up leaves it.
+  if (g.inTown()) {
+    g.closeTownScreen();
+    g.setInTown(false);
+  }
   co_await g.endGame();
 }
 
