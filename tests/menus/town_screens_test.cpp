@@ -241,4 +241,25 @@ TEST_F(TownScreensTest, TheStoreTakesABlankCountAsTheWholeStackAndSkipsKeysWhile
   EXPECT_TRUE(showing.done());
 }
 
+TEST_F(TownScreensTest, EscapeInTheSquareOpensTheOptionsAndGivingUpLeavesTheTown) {
+  game->player->setFloor(1);
+  game->townEntered = game::TownEntered::FromAbove;
+  inTheSquare(game::TownEntered::FromAbove);
+  said.clear();
+  press("Escape", "Escape");
+  EXPECT_EQ(heard(line("game.options.title")), 1);
+  EXPECT_FALSE(menus::modalOpen());  // the square waits, suspended
+  ASSERT_EQ(game->activeMenu()->type, MenuType::Options);
+  EXPECT_TRUE(game->inTown());
+  auto& rows = game->activeMenu()->items;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].id == 3) game->activeMenu()->setSelection(static_cast<int32_t>(i));
+  game->doMenus();
+  settle();
+  EXPECT_FALSE(game->inTown());
+  EXPECT_EQ(menus::openModalCount(), 0);
+  EXPECT_FALSE(game->gameActive);
+  EXPECT_EQ(game->activeMenu()->type, MenuType::Main);
+}
+
 }  // namespace
