@@ -6,6 +6,8 @@ import { openPage, startGame } from "../browser.js";
 // an action was active.
 async function attachInput(page) {
   await startGame(page);
+  // Out of the title's menu, whose rows would take the arrows.
+  await page.evaluate(() => window.__ambervaultTesting.closeMenu(""));
   await page.evaluate(() => window.__ambervaultTesting.attachInput(""));
   await page.waitForFunction(() => (window.__ambervaultTesting.inputSteps ?? 0) > 0, null, { timeout: 5000 });
 }

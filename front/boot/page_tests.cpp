@@ -39,13 +39,20 @@ std::vector<menus::MenuItem> rowsOf(const std::string& names) {
 }  // namespace
 
 void exposeGameToPageTests() {
-  // The page interface's tests: a run marked as begun, whose "get" notes
+  // The page interface's tests: a run marked as begun (the title's menu
+  // closed), whose "get" notes
   // the step it ran in as "getStep"; and a menu of the rows named, opened.
   page::setTestingAction("interfaceRun", [](const std::string&) {
     std::shared_ptr<game::Game> g = bootPage().currentGame;
     if (!g) return;
     g->gameActive = true;
+    // As a run begun from the title, with the title's menu closed.
+    g->activeMenu()->active = false;
     g->doGet.fill([] { page::setTestingValue("getStep", bootPage().steps); });
+  });
+  // The active menu closed (the title's, for tests of the bare keys).
+  page::setTestingAction("closeMenu", [](const std::string&) {
+    if (std::shared_ptr<game::Game> g = bootPage().currentGame) g->activeMenu()->active = false;
   });
   page::setTestingAction("openTestMenu", [](const std::string& names) {
     std::shared_ptr<game::Game> g = bootPage().currentGame;

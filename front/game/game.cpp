@@ -30,6 +30,7 @@
 #include "game/menu_wiring.h"
 #include "game/battle_item_wiring.h"
 #include "game/game_travel.h"
+#include "game/title_wiring.h"
 #include "input/chord.h"
 #include "items/item_deps.h"
 #include "items/item_wiring.h"
@@ -97,6 +98,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireRuns(*this);
   wireParty(*this);
   wireSettingsScreens(*this);
+  wireTitleMenus(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();
   engineState().unlockedList = unlockedList;

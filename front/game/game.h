@@ -46,12 +46,14 @@ class Soundscape;
 
 namespace dungeon {
 class HighScoreList;
+class Shop;
 class UnlockedList;
 class WorldData;
 }  // namespace dungeon
 
 namespace menus {
 class MenuController;
+class TownSquare;
 }
 
 namespace game {
@@ -163,6 +165,10 @@ class Game : public GameSeams, public std::enable_shared_from_this<Game> {
   bool playingIntro = true;
   bool replayingIntro = false;
   bool inLoadMenu = false;
+  // The shop being visited.
+  std::shared_ptr<dungeon::Shop> currentShop;
+  // The town square last made, with the town's record.
+  std::shared_ptr<menus::TownSquare> townScreen;
   bool savedWhileAway = false;
   bool awayCountsAsCrash = false;
 

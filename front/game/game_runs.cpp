@@ -29,6 +29,7 @@
 #include "game/bones.h"
 #include "game/game.h"
 #include "game/game_music.h"
+#include "menus/title_menus.h"
 #include "page/wall_clock.h"
 #include "saves/clipboard.h"
 #include "speech/speech_manager.h"
@@ -306,7 +307,12 @@ core::Task<void> endGame(Game& g) {
   p.dateEndedAdventure = core::Calendar::today();
   if (p.mode == GameMode::Oubliette) p.score += (p.lowestLevel + 1) * OUBLIETTE_SCORE_PER_FLOOR;
   if (p.usedCheats) p.score = 0;
-  // Until the score menu offers its rows, the run takes its score row.
+  // The score menu finishes the run by the row chosen; without the menus
+  // the run takes the score row at once.
+  if (g.menus) {
+    menus::viewScoreMenu(*g.menus);
+    co_return;
+  }
   co_await doScoreDetails(g);
   saveBones(g);
   co_await endGameFinalize(g);

@@ -25,8 +25,9 @@ void speakIntroduction(Game& g);
 // Empties the run: the party, its place, the battle and the world's lists.
 void resetParameters(Game& g);
 
-// Once per run: the end of the run, its score and its grave, then the
-// title (a suspend-only save ends straight at the title).
+// Once per run: the end of the run, then the score menu, whose rows save
+// the grave and go to the title or to a load (a suspend-only save ends
+// straight at the title).
 core::Task<void> endGame(Game& g);
 core::Task<void> endGameFinalize(Game& g);
 // The run's entry in the high-score list (kept when higher), then its

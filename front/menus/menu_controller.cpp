@@ -13,6 +13,8 @@
 #include "menus/items_menus.h"
 #include "menus/magic_outside_battle.h"
 #include "menus/menu_examine.h"
+#include "menus/shop_menus.h"
+#include "menus/title_menus.h"
 
 namespace menus {
 
@@ -47,6 +49,8 @@ void MenuController::blocking(std::function<core::Task<void>()> flow) {
 void MenuController::doMenus() {
   std::shared_ptr<Menu> menu = game.activeMenu();
   if (!menu || !menu->active) return;
+  // A handler given for the type takes it over from the one built in.
+  if (auto* handler = handlers_.get(menu->type); handler && *handler) return (*handler)();
   switch (menu->type) {
     case MenuType::ChooseBranch:
       return selectBranch(*this);
@@ -109,16 +113,43 @@ void MenuController::doMenus() {
     case MenuType::EquipmentSelect: return selectEquipmentItem(*this);
     case MenuType::BattleEquip: return selectBattleEquipPart(*this);
     case MenuType::BattleEquipItem: return selectBattleEquipItem(*this);
+    // The title menus and the options.
+    case MenuType::Main:
+      return mainMenuSelect(*this);
+    case MenuType::NewGame:
+      return newGameMenuSelect(*this);
+    case MenuType::LoadList:
+      return loadListSelect(*this);
+    case MenuType::KeyItems:
+      return keyItemsSelect(*this);
+    case MenuType::BrowseHighScores:
+      return scoreRowSelect(*this);
+    case MenuType::Gestures:
+      menu->changed = true;
+      return;
+    case MenuType::Options:
+      return optionsSelect(*this);
+    case MenuType::ViewScore:
+      return viewScoreSelect(*this);
+    // The shops of the floors.
+    case MenuType::ShopMain:
+      return shopMain(*this);
+    case MenuType::ShopBuy:
+      return shopBuy(*this);
+    case MenuType::ShopSell:
+      return shopSell(*this);
+    case MenuType::ChooseItemToIdentify:
+      return chooseItemToIdentify(*this);
     default:
       break;
   }
-  if (auto* handler = handlers_.get(menu->type); handler && *handler) (*handler)();
 }
 
 void MenuController::examine() {
   std::shared_ptr<Menu> menu = game.activeMenu();
   if (!menu || !menu->active) return;
   if (auto* examiner = examiners_.get(menu->type); examiner && *examiner) return (*examiner)();
+  if (menu->type == MenuType::NewGame) return examineNewGameRow(*this);
   examineMenu(*this);
 }
 
@@ -132,6 +163,7 @@ void MenuController::changeCategory(Menu& menu, bool previous) {
     case MenuType::BattleCast: return castTargetCategoryChanged(*this, menu);
     default: break;
   }
+  if (menu.type == MenuType::BrowseHighScores) return turnScoresTab(*this, menu, previous);
   if (auto* handler = categoryHandlers_.get(menu.type); handler && *handler) (*handler)(menu, previous);
 }
 

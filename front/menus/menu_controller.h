@@ -87,7 +87,7 @@ class MenuController {
   void changeCategory(Menu& menu, bool previous);
 
   // The handler of a type whose menus another subsystem builds; it
-  // replaces any handler given before.
+  // replaces any handler given before, and the one built in.
   void setHandler(MenuType type, std::function<void()> handler);
   void setExaminer(MenuType type, std::function<void()> examiner);
   void setCategoryHandler(MenuType type, std::function<void(Menu&, bool previous)> handler);

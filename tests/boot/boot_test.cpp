@@ -288,7 +288,8 @@ TEST_F(SpeechKeysTest, HistoryKeysStepOncePerPressOrPerRepeatByKindAndBumpTheEnd
   // Newer is a repeat action: each repeat steps on.
   said.clear();
   page::sim::typeKey(bracket(false), 1);
-  EXPECT_EQ(said, (std::vector<std::string>{"one", "two"}));
+  // The title's main menu was named after the welcome.
+  EXPECT_EQ(said, (std::vector<std::string>{text::text("game.mainMenu.title"), "one"}));
 
   // With a modal open the keys are the modal's.
   std::function<void()> close = openModal();

@@ -32,13 +32,16 @@ TEST_F(InterfaceBootTest, TheStartedGameIsDrawnEveryStepAClickActsInTheNextAndTh
   game::Game* g = running();
   ASSERT_NE(g, nullptr);
   EXPECT_FALSE(element("game-interface").hidden());
-  EXPECT_FALSE(element("game-commands").hidden());
+  // The title's main menu is up: its rows stand in place of the commands.
+  EXPECT_TRUE(element("game-commands").hidden());
   EXPECT_TRUE(g->menuDriver.usesDomFocus);
 
   int gets = 0;
   g->doGet.fill([&] { gets += 1; });
+  g->activeMenu()->active = false;
   g->gameActive = true;
   page::sim::advance(50);
+  EXPECT_FALSE(element("game-commands").hidden());
   std::vector<page::Element> grid = element("game-command-items").children();
   ASSERT_EQ(grid.size(), 27u);
   EXPECT_EQ(grid[5].text(), text::text("view.commands.get"));

@@ -46,6 +46,9 @@ class GameTest : public SimPageTest {
     game->initialize();
     step();
     for (int i = 0; i < 600 && game->playingIntro; ++i) step();
+    // The title's main menu is up; a test that makes its own run starts
+    // from no menu, as a run begun from the title does.
+    game->activeMenu()->active = false;
     said.clear();
   }
   // Steps as the boot's loop does: the input, then the game; the page's

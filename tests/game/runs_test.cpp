@@ -48,6 +48,12 @@ class RunsTest : public GameTest {
     game->gameActive = true;
     p().score = score;
     finish(game::endGame(*game));
+    // The score menu's first row: the score, then the title.
+    ASSERT_EQ(game->activeMenu()->type, MenuType::ViewScore);
+    game->activeMenu()->setSelection(0);
+    game->doMenus();
+    for (int i = 0; i < 600 && game->activeMenu()->type != MenuType::Main; ++i) step();
+    ASSERT_EQ(game->activeMenu()->type, MenuType::Main);
   }
 };
 
