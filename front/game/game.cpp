@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "game/world_wiring.h"
+#include "game/encounter_handoff.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,6 +91,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireSound(*this);
   wireMenuController(*this);
   wireWorld(*this);
+  wireEncounterHandOff(*this);
   wireRuns(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();

@@ -26,14 +26,12 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Exploring the floors.
     "Game.doShop",
     // The hand-offs of arriving and of the floor changes.
-    "Game.lairBattlesHere",
-    "Game.startRandomEncounter", "Game.nextTurn",
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
-    "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
-    "Game.wearVerdict", "Game.branchEncounterRate", "Game.branchRestInterrupt", "Game.locateSecretUsesLeft",
+    "Game.changeFloorDown", "Game.changeFloorUp",
+    "Game.wearVerdict", "Game.locateSecretUsesLeft",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
+    "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
     "Game.suspendTownSquare", "Game.resumeTownSquare",
     // The character and item menus.
     "Game.inventoryMenu", "Game.wearMenuApplies", "Game.wearMenu",
