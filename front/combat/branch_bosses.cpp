@@ -108,6 +108,15 @@ void racial(const ActorPtr& a, const std::vector<std::string>& classes, bool rep
   }
 }
 
+// Puts the item on; what cannot go on stays off.
+void wear(const ActorPtr& a, const std::shared_ptr<items::Item>& item) {
+  if (!item) return;
+  try {
+    a->equip(item);
+  } catch (const std::runtime_error&) {
+  }
+}
+
 // A new humanoid body of the species for the actor's mass and hit points,
 // its natural weapons built again and what it wore put back on.
 void newBody(const ActorPtr& a, const std::string& species) {
@@ -120,7 +129,7 @@ void newBody(const ActorPtr& a, const std::string& species) {
   for (const auto& item : gear) a->remove(item);
   a->body = combatDeps().factory.humanoidBody(species, a->mass(), a->maxHP);
   a->buildBodyWeapons();
-  for (const auto& item : gear) a->equip(item);
+  for (const auto& item : gear) wear(a, item);
 }
 
 void outfit(const ActorPtr& a, const actors::MonsterTemplate& t) {
@@ -279,7 +288,7 @@ std::shared_ptr<EncounterSpecific> ogmoksMound() {
   ogmok->setLevel(3);
   effectSet(*ogmok);
   magicSet(*ogmok);
-  ogmok->equip(weapon(WeaponType::GreatAxe, 1.5, MonsterType::Troll, bossText("ogmok.passion")));
+  wear(ogmok, weapon(WeaponType::GreatAxe, 1.5, MonsterType::Troll, bossText("ogmok.passion")));
   e->actors = {ogmok};
   const std::pair<const char*, JobType> band[] = {
       {"grugGug", JobType::Brawler}, {"mogly", JobType::Brawler}, {"craggs", JobType::Shaman}};
@@ -329,8 +338,7 @@ std::shared_ptr<EncounterSpecific> ossuary() {
       shield && shield->parameters.defenseMaterial ? shield->parameters.defenseMaterial->name : std::string();
   bossGear(tunic, bossText("ossuary.tunic", {{"material", material}}));
   element(tunic, Element::Holy);
-  for (const auto& item : {tunic, shield, hammer})
-    if (item) olimar->equip(item);
+  for (const auto& item : {tunic, shield, hammer}) wear(olimar, item);
   actors::turnIntoUndead(olimar, UndeadType::Skeleton, false);
   hitPoints(*olimar, 300);
   undeadResistances(*olimar);
@@ -350,8 +358,7 @@ std::shared_ptr<EncounterSpecific> ossuary() {
     job(a, g.job, true);
     outfit(a, *human);
     if (g.tunic && tunic) {
-      auto copy = std::make_shared<items::Item>(*tunic);
-      a->equip(copy);
+      wear(a, std::make_shared<items::Item>(*tunic));
     }
     actors::turnIntoUndead(a, UndeadType::Skeleton, false);
     hitPoints(*a, 300);
@@ -375,7 +382,7 @@ std::shared_ptr<EncounterSpecific> ossuary() {
   auto staff = weapon(WeaponType::Staff, 1.5, MonsterType::Human, bossText("ossuary.staff"));
   firstPieceCarries(staff, "ConditionParalysis");
   element(staff, Element::Unholy);
-  if (staff) gracely->equip(staff);
+  wear(gracely, staff);
   e->actors.push_back(gracely);
   return e;
 }
@@ -432,8 +439,7 @@ std::shared_ptr<EncounterSpecific> goblinStronghold() {
   auto maker = actors::actorDeps().itemMaker();
   auto plate = maker ? maker->armor(order) : nullptr;
   if (plate) plate->notSellable = true;
-  for (const auto& item : {plate, bright, dark})
-    if (item) king->equip(item);
+  for (const auto& item : {plate, bright, dark}) wear(king, item);
   auto necromancer = court(MonsterType::Goblin, "necromancer", JobType::Necromancer, 3);
   auto trickster = court(MonsterType::Kobold, "trickster", JobType::Trickster, 0);
   e->actors = {shaman, king, necromancer, trickster};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "actors/actor.h"
 #include "actors/job.h"
@@ -15,7 +14,6 @@
 #include "combat/ai.h"
 #include "combat/battle_conditions.h"
 #include "combat/constants.h"
-#include "core/global_reset.h"
 #include "core/random.h"
 #include "dungeon/dungeon.h"
 #include "items/inventory.h"
@@ -34,24 +32,12 @@ using AbilityList = std::vector<AbilityPtr>;
 using ActorPtr = std::shared_ptr<actors::Actor>;
 using ItemPtr = std::shared_ptr<items::Item>;
 
-// Whether a species' template uses things, asked once per species: the
-// template is built afresh on every call.
-std::unordered_map<int32_t, bool>& usesThingsCache() {
-  static std::unordered_map<int32_t, bool> cache;
-  return cache;
-}
-const core::ResetHook kReset([] { usesThingsCache().clear(); });
-
+// Whether a species' template uses things, read from its row: building the
+// template would draw.
 bool usesThings(const actors::Actor& actor) {
   if (!actor.race) return false;
-  auto type = actor.race->monsterType();
-  auto& cache = usesThingsCache();
-  auto at = cache.find(static_cast<int32_t>(type));
-  if (at != cache.end()) return at->second;
-  auto tmpl = actors::monsterTemplate(type);
-  bool uses = tmpl && tmpl->usesThings;
-  cache.emplace(static_cast<int32_t>(type), uses);
-  return uses;
+  const db::MonsterTemplateRow* row = actors::monsterTemplateRow(actor.race->monsterType());
+  return row && row->usesThings;
 }
 
 bool alive(const ActorPtr& a) { return a && !a->dead; }
@@ -343,7 +329,8 @@ ItemPtr scanForBetterItems(const std::shared_ptr<dungeon::Dungeon>& floor, const
       else if (item->type == best->type && item->isBetter(*best) > 1) best = item;
     }
   }
-  return best ? best : std::make_shared<items::Item>();
+  // The blank answer keeps id 0: making it draws nothing.
+  return best ? best : std::make_shared<items::Item>(0);
 }
 
 Action chooseAction(const ActorList& enemies, const ActorList& allies, const std::shared_ptr<actors::Player>& player,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "actors/actor.h"
 #include "actors/monster_template.h"
@@ -21,7 +20,6 @@ struct State {
   std::vector<ActorList> total = std::vector<ActorList>(POPULATION_FLOORS);
   std::vector<std::vector<std::shared_ptr<MajorEncounter>>> majors =
       std::vector<std::vector<std::shared_ptr<MajorEncounter>>>(POPULATION_FLOORS);
-  std::unordered_map<int32_t, TemplatePtr> templates;
   PopulationHooks hooks;
 };
 State& state() {
@@ -42,8 +40,9 @@ bool lists(const std::vector<DungeonBranchType>& list, DungeonBranchType type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-// The floor and branch rule every leader and follower meets.
-bool eligible(const actors::MonsterTemplate& t, int32_t floor, const DungeonBranchDescription* branch) {
+// The floor and branch rule every leader and follower meets, read from the
+// species' row (building a template draws).
+bool eligible(const db::MonsterTemplateRow& t, int32_t floor, const DungeonBranchDescription* branch) {
   if (!t.isImplemented) return false;
   bool inRange = t.floorRange && t.floorRange->lower <= floor && floor <= t.floorRange->upper;
   if (!inRange && branch && branch->branchType == DungeonBranchType::OgmoksMound)
@@ -98,20 +97,13 @@ std::vector<std::shared_ptr<MajorEncounter>>& DungeonPopulation::majorEncounters
   return state().majors[static_cast<size_t>(std::max(floor, 0))];
 }
 
-TemplatePtr cachedTemplate(MonsterType type) {
-  auto& cache = state().templates;
-  auto at = cache.find(static_cast<int32_t>(type));
-  if (at != cache.end()) return at->second;
-  auto t = actors::monsterTemplate(type);
-  cache.emplace(static_cast<int32_t>(type), t);
-  return t;
-}
+TemplatePtr templateFor(MonsterType type) { return actors::monsterTemplate(type); }
 
 std::vector<MonsterType> campaignMonsterTypes(int32_t floor, bool intelligentOnly) {
   auto branch = currentBranch();
   std::vector<MonsterType> out;
   for (MonsterType type : actors::allMonsterTypes()) {
-    auto t = cachedTemplate(type);
+    const db::MonsterTemplateRow* t = actors::monsterTemplateRow(type);
     if (!t || (intelligentOnly && !t->isIntelligent)) continue;
     if (eligible(*t, floor, branch.get())) out.push_back(type);
   }
@@ -124,15 +116,15 @@ ActorList campaignGroup(const ActorPtr& leader, const actors::MonsterTemplate& l
   if (!leader) return group;
   int32_t size = groupSize(leaderTemplate, options);
   auto branch = currentBranch();
-  std::vector<TemplatePtr> candidates;
+  std::vector<MonsterType> candidates;
   if (size > 1)
     for (GroupType ally : leaderTemplate.allies)
       for (MonsterType type : actors::allMonsterTypes()) {
-        auto t = cachedTemplate(type);
-        if (t && t->groupType == ally && eligible(*t, floor, branch.get())) candidates.push_back(t);
+        const db::MonsterTemplateRow* t = actors::monsterTemplateRow(type);
+        if (t && t->groupType == ally && eligible(*t, floor, branch.get())) candidates.push_back(type);
       }
   for (int32_t i = 0; i < size - 1; ++i) {
-    TemplatePtr chosen = candidates.empty() ? options.fill : *core::pick(candidates);
+    TemplatePtr chosen = candidates.empty() ? options.fill : templateFor(*core::pick(candidates));
     if (!chosen) break;
     group.push_back(actors::newActor(*chosen, false));
   }
@@ -174,7 +166,7 @@ ActorList oublietteGroup(const actors::MonsterTemplate& leaderTemplate, int32_t 
   size = std::max(1, static_cast<int32_t>(std::round(size * sizeScale)));
   std::vector<RosterRow> allies;
   for (const auto& r : oublietteLeaderRoster(floor, false)) {
-    auto t = cachedTemplate(r.type);
+    const db::MonsterTemplateRow* t = actors::monsterTemplateRow(r.type);
     if (t && std::find(leaderTemplate.allies.begin(), leaderTemplate.allies.end(), t->groupType) !=
                  leaderTemplate.allies.end())
       allies.push_back(r);
@@ -182,7 +174,7 @@ ActorList oublietteGroup(const actors::MonsterTemplate& leaderTemplate, int32_t 
   ActorList group;
   for (int32_t i = 0; i < size - 1; ++i) {
     auto row = weightedPick(allies);
-    TemplatePtr t = row ? cachedTemplate(row->type) : options.fill;
+    TemplatePtr t = row ? templateFor(row->type) : options.fill;
     if (!t) break;
     group.push_back(member(*t));
   }
@@ -198,11 +190,11 @@ ActorList getOublietteEncounter(int32_t floor, bool intelligentOnly) {
   double i = core::randomFloat(0, 1);
   std::vector<RosterRow> rare;
   for (const auto& r : roster) {
-    auto t = cachedTemplate(r.type);
+    const db::MonsterTemplateRow* t = actors::monsterTemplateRow(r.type);
     if (t && t->spawnRarity <= i) rare.push_back(r);
   }
   auto row = weightedPick(rare.empty() ? roster : rare);
-  TemplatePtr leader = row ? cachedTemplate(row->type) : nullptr;
+  TemplatePtr leader = row ? templateFor(row->type) : nullptr;
   if (!leader) return {};
   std::shared_ptr<modes::ChimeraRecipe> recipe;
   auto& hooks = state().hooks;
@@ -242,15 +234,15 @@ ActorList getEncounter(const GetEncounterAttributes& attributes) {
   double lowest = 0;
   bool first = true;
   for (MonsterType t : types) {
-    double rarity = cachedTemplate(t)->spawnRarity;
+    double rarity = actors::monsterTemplateRow(t)->spawnRarity;
     if (rarity <= h) rare.push_back(t);
     if (first || rarity < lowest) lowest = rarity, first = false;
   }
   // No type rare enough for the draw: the least rare ones.
   if (rare.empty())
     for (MonsterType t : types)
-      if (cachedTemplate(t)->spawnRarity == lowest) rare.push_back(t);
-  TemplatePtr leaderTemplate = cachedTemplate(*core::pick(rare));
+      if (actors::monsterTemplateRow(t)->spawnRarity == lowest) rare.push_back(t);
+  TemplatePtr leaderTemplate = templateFor(*core::pick(rare));
   std::shared_ptr<modes::ChimeraRecipe> recipe;
   if (!attributes.intelligentOnly && hooks.denChimera.wired())
     if (auto chimera = hooks.denChimera(mode, attributes.floor); chimera && chimera->chimeraTemplate) {
@@ -274,15 +266,15 @@ void makeGroupUndead(const ActorList& group) {
 }
 
 std::shared_ptr<MajorEncounter> createMajorEncounter(const Dungeon& floor, int32_t floorIndex) {
-  std::vector<TemplatePtr> dragons;
+  std::vector<MonsterType> dragons;
   for (MonsterType type : actors::allMonsterTypes()) {
-    auto t = cachedTemplate(type);
+    const db::MonsterTemplateRow* t = actors::monsterTemplateRow(type);
     if (t && t->isImplemented && t->creatureType == CreatureType::Dragon &&
         t->defaultChallengeType == ChallengeType::MajorEncounter)
-      dragons.push_back(t);
+      dragons.push_back(type);
   }
   if (dragons.empty()) return nullptr;
-  auto chosen = *core::pick(dragons);
+  auto chosen = templateFor(*core::pick(dragons));
   auto lair = getRandomLairCell(floor, false);
   if (!lair) return nullptr;
   auto m = MajorEncounter::fromActor(actors::newActor(*chosen, false), *lair, true);

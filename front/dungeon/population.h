@@ -131,8 +131,7 @@ void makeGroupUndead(const ActorList& group);
 // when no dragon or lair qualifies.
 std::shared_ptr<MajorEncounter> createMajorEncounter(const Dungeon& floor, int32_t floorIndex);
 
-// A monster template read from a cache (the templates are built afresh on
-// every ask, and the population only reads them).
-TemplatePtr cachedTemplate(MonsterType type);
+// A fresh monster template of the type, to make a creature from.
+TemplatePtr templateFor(MonsterType type);
 
 }  // namespace dungeon

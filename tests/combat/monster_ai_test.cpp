@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "dungeon/dungeon.h"
 #include "items/inventory.h"
+#include "items/item_deps.h"
 #include "items/item.h"
 #include "magic/ability_mold.h"
 #include "magic/magic_mold.h"
@@ -43,6 +44,7 @@ class MonsterAITest : public CombatTest {
     auto job = std::make_shared<actors::Job>();
     foe->job = {job};
     hero = make(MonsterType::Human, true);
+    items::itemDeps().activeMenu.set([] { return std::shared_ptr<menus::Menu>(); });
   }
   void give(const std::vector<std::shared_ptr<magic::AbilityMold>>& list) {
     for (const auto& a : list) {
@@ -116,7 +118,7 @@ TEST_F(MonsterAITest, TheRollPicksTheFamilyInItsOrderAndFallsThroughToTheAttack)
     auto ally = make(MonsterType::Goblin, false);
     ally->dead = !c.allyAlive;
     if (c.allyUndead) ally->undead = UndeadType::Zombie;
-    Action a = choose({foe, ally}, c.draws);
+    Action a = choose({ally}, c.draws);
     EXPECT_EQ(a.type, c.type) << c.what;
     EXPECT_EQ(a.subType, c.sub) << c.what;
     EXPECT_EQ(used, c.draws.size()) << c.what;
@@ -254,8 +256,9 @@ TEST_F(MonsterAITest, TheFrontRowIsStruckThreeTimesAsOften) {
   EXPECT_NEAR(frontHits / 4000.0, 0.75, 0.03);
   // Equal weights: one uniform pick, one draw.
   back->battleRow_ = BattleRow::Front;
+  auto third = make(MonsterType::Human, true);
   FixedDraws d({0.6});
-  EXPECT_EQ(combat::pickByBattleRow({front, back, make(MonsterType::Human, true)}), back);
+  EXPECT_EQ(combat::pickByBattleRow({front, back, third}), back);
   EXPECT_EQ(d.used(), 1u);
 }
 

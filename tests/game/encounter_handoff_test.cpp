@@ -194,6 +194,8 @@ TEST_F(HandOffTest, AfterAFlightTheRestsTurnsPutNoBattleMenuUp) {
   auto e = start(room);
   game->markEncounterInactive();  // fled: the foes still live
   auto before = game->activeMenu();
+  player->hero[1]->abilityPointsMax = 3;  // one point short of full
+  player->hero[1]->abilityPoints = 2;
   int32_t turns = player->hero[1]->turnsElapsedSinceLastAbilityPoint;
   game->nextTurn(0, true);
   EXPECT_EQ(game->activeMenu(), before);
