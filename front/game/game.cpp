@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/world_wiring.h"
 #include "game/encounter_handoff.h"
+#include "game/branch_floors.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -92,6 +93,7 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireMenuController(*this);
   wireWorld(*this);
   wireEncounterHandOff(*this);
+  wireBranchFloors(*this);
   wireRuns(*this);
 
   unlockedList = dungeon::UnlockedList::fromStore();

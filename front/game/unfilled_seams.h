@@ -28,7 +28,6 @@ inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // The hand-offs of arriving and of the floor changes.
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.oublietteDescent", "Game.branchDescent", "Game.openTown",
-    "Game.changeFloorDown", "Game.changeFloorUp",
     "Game.wearVerdict", "Game.locateSecretUsesLeft",
     // The floors' populations, the labyrinth run and the town.
     "Game.oublietteOffers", "Game.inTown", "Game.setInTown", "Game.closeTownScreen", "Game.doTownMenu",
