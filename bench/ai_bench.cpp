@@ -2,6 +2,7 @@
 // encounter's foes, and each branch boss's court.
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 
 #include "actors/actor.h"
@@ -17,7 +18,10 @@
 #include "core/global_reset.h"
 #include "core/random.h"
 #include "dungeon/population.h"
+#include "game/save_classes.h"
 #include "items/item_wiring.h"
+#include "items/recipe_item_maker.h"
+#include "magic/ability_factory.h"
 #include "magic/ability_mold.h"
 #include "magic/magic_wiring.h"
 #include "magic/spell_tracker.h"
@@ -30,8 +34,12 @@ void setUp() {
   actors::wireActorDeps();
   items::loadItemTables();
   items::wireItemDeps();
+  items::wireItemMaker();
   magic::wireMagicDeps();
   magic::wireConditionMakers();
+  magic::wireAbilityFactory();
+  magic::wireItemAnswers();
+  game::registerSaveClasses();
   combat::wireCombatDeps();
   actors::wireDeathItemsToNothing();
 }
@@ -67,9 +75,18 @@ void BM_GetEncounter(benchmark::State& state) {
   player->setFloor(3);
   dungeon::GetEncounterAttributes a;
   a.floor = 3;
+  int64_t refused = 0;
   core::withSeed(5, [&] {
-    for (auto _ : state) benchmark::DoNotOptimize(dungeon::getEncounter(a));
+    for (auto _ : state) {
+      // A foe whose outfit will not go on stops its group being made.
+      try {
+        benchmark::DoNotOptimize(dungeon::getEncounter(a));
+      } catch (const std::exception&) {
+        ++refused;
+      }
+    }
   });
+  state.counters["refused"] = static_cast<double>(refused);
 }
 BENCHMARK(BM_GetEncounter)->Unit(benchmark::kMicrosecond);
 

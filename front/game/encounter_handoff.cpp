@@ -194,7 +194,8 @@ std::shared_ptr<combat::Encounter> startRoomEncounter(Game& g, const RoomPtr& ro
     if (foe) e->foes.push_back(foe);
   e->initialize();
   if (heroesFirst) e->heroesStrikeFirst();
-  if (finalBattle || type == EncounterType::FinalBattle) e->noEscape = true;
+  e->noEscape = finalBattle || type == EncounterType::FinalBattle;
+  e->escapable = !e->noEscape;
   if (!room->guardians.empty() && feature && feature->onBattle) roomBattleStarted(g, room, *e);
   // 8.
   showPlaceholder(g);
@@ -231,6 +232,7 @@ std::shared_ptr<combat::Encounter> startLairBattle(Game& g, const std::shared_pt
   }
   for (const auto& foe : major->actors)
     if (foe) e->foes.push_back(foe);
+  e->escapable = true;
   e->initialize();
   // 5.
   showPlaceholder(g);
