@@ -13,7 +13,7 @@
 #include "actors/part.h"
 #include "actors/player.h"
 #include "actors/skill.h"
-#include "combat/action_chooser.h"
+#include "combat/monster_ai.h"
 #include "combat/battle_sound_queue.h"
 #include "combat/combat_deps.h"
 #include "combat/combat_wiring.h"
@@ -38,7 +38,7 @@ void setUp() {
   magic::wireConditionMakers();
   combat::wireCombatDeps();
   actors::wireDeathItemsToNothing();
-  combat::installFirstEnemyChooser();
+  combat::wireMonsterAI();
   // Speech and sound are what the player waits for, not the battle's work.
   combat::CombatDeps quiet;
   quiet.speakNoAsync.set([](const std::string&, const text::Params&) {});

@@ -6,7 +6,7 @@
 #include "actors/monster_template.h"
 #include "actors/player.h"
 #include "boot/boot.h"
-#include "combat/action_chooser.h"
+#include "combat/branch_bosses.h"
 #include "combat/encounter.h"
 #include "combat/encounter_creation.h"
 #include "core/enum_names.h"
@@ -31,6 +31,12 @@ combat::ActorList foesNamed(const std::string& names) {
     std::string name = names.substr(at, end - at);
     at = end + 1;
     if (name.empty()) continue;
+    // A branch boss's factory name brings its whole court.
+    if (auto boss = combat::branchEncounter(name)) {
+      for (const auto& a : boss->actors)
+        if (a) foes.push_back(a);
+      continue;
+    }
     auto type = EnumTraits<MonsterType>::table().valueOf(name);
     auto tmpl = type ? actors::monsterTemplate(static_cast<MonsterType>(*type)) : nullptr;
     if (!tmpl) {
@@ -50,9 +56,8 @@ bool startTestBattle(game::Game& game, const std::string& names) {
   combat::ActorList foes = foesNamed(names);
   if (foes.empty()) return false;
   // Every hero fights on its own, the leader too, so the battle needs no
-  // key, through the chooser that strikes the first living foe; they are
-  // the party's own again when it ends.
-  combat::installFirstEnemyChooser();
+  // key, through the monster AI; they are the party's own again when it
+  // ends.
   combat::ActorList heroes = player->hero;
   for (const auto& h : heroes) h->aiOnly = h->forcedAI = true;
   combat::EncounterAttributes request;

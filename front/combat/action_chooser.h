@@ -21,13 +21,12 @@ struct ActionChooser {
                          bool forceAttack, magic::SpellTracker*, Encounter*)>
       chooseAction{"battleAI", "chooseAction"};
   core::LateBound<std::shared_ptr<actors::Actor>(const ActorList& enemies)> getTarget{"battleAI", "getTarget"};
+  // The same for an actor's own turn: the candidates become its threats.
+  core::LateBound<std::shared_ptr<actors::Actor>(const ActorList& enemies, const std::shared_ptr<actors::Actor>& actor)>
+      getTargetFor{"battleAI", "getTargetFor"};
 };
 
 // The one chooser; emptied between tests.
 ActionChooser& actionChooser();
-
-// A stand-in for tests and the page's scripted battle: every actor attacks
-// the first living enemy. No path of the game installs it.
-void installFirstEnemyChooser();
 
 }  // namespace combat

@@ -12,6 +12,9 @@
 #include "actors/player.h"
 #include "combat/combat_deps.h"
 #include "combat/encounter.h"
+#include "combat/branch_bosses.h"
+#include "combat/monster_ai.h"
+#include "dungeon/dungeon_deps.h"
 #include "actors/body_plans.h"
 #include "content/lookups.h"
 #include "content/text_names.h"
@@ -139,6 +142,8 @@ void wireCombatDeps() {
   });
   f.today.set([] { return core::Calendar::today(); });
   configureCombatDeps(d);
+  wireMonsterAI();
+  dungeon::dungeonDeps().branchEncounter.set([](const std::string& name) { return branchEncounter(name); });
   // A condition given in the middle of a turn starts once the turn is over.
   magic::seams().delayCondition.set([](Encounter* e, const std::shared_ptr<magic::ConditionMold>& c) {
     if (e) e->delayedCondition = c;

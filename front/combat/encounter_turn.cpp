@@ -157,7 +157,7 @@ void Encounter::battleAI(const std::shared_ptr<Combatant>& entry, const std::sha
       if (!action.description.empty()) speech::speechManager().speak(action.description);
       break;
     case BattleActionType::Attack: {
-      ActorPtr target = actionChooser().getTarget(enemies);
+      ActorPtr target = actionChooser().getTargetFor(enemies, actor);
       if (!target) throw std::runtime_error("Assertion failure: AI targeted a null target for some reason.");
       speakTarget(target);
       if (staysHand(*actor, target)) {
@@ -194,7 +194,7 @@ void Encounter::battleAI(const std::shared_ptr<Combatant>& entry, const std::sha
       }
       say(cast ? "combat.turn.casts" : "combat.turn.uses",
           {{"name", actor->name()}, {cast ? "spell" : "ability", ability->spokenName()}});
-      ActorPtr target = action.target ? action.target : actionChooser().getTarget(enemies);
+      ActorPtr target = action.target ? action.target : actionChooser().getTargetFor(enemies, actor);
       BodyLocation location = action.targetPart ? action.targetPart->location : BodyLocation::Random;
       bool harmful = ability->disposition == Disposition::Harmful;
       if (!ability->doesntRequireTarget && (!isFoe || harmful)) speakTarget(target);

@@ -45,4 +45,6 @@ void setMajorEncounterDistances(const game::GameContext& context) {
   }
 }
 
+void clearMajorEncounterDistances() { state().distances.clear(); }
+
 }  // namespace combat

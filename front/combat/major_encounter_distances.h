@@ -37,5 +37,7 @@ const std::vector<MajorEncounterDistance>& majorEncounterDistances();
 const MajorEncounterDistance* majorEncounterDistance(const void* encounter);
 
 void setMajorEncounterDistances(const game::GameContext& context);
+// Forgets the last step's distances (the party leaves the floor).
+void clearMajorEncounterDistances();
 
 }  // namespace combat

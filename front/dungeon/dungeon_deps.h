@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/enums.h"
 #include "core/late_bound.h"
 #include "dungeon/world_refs.h"
+
+namespace combat {
+struct EncounterSpecific;
+}
 
 namespace dungeon {
 
@@ -29,6 +34,9 @@ struct DungeonDeps {
   // A new scroll of the Identify spell, for the starter cache: the spells
   // make it.
   core::LateBound<std::shared_ptr<items::Item>()> newIdentifyScroll{"dungeonDeps", "newIdentifyScroll"};
+  // A branch's boss battle by its factory's name: the battle makes it.
+  core::LateBound<std::shared_ptr<combat::EncounterSpecific>(const std::string& name)> branchEncounter{
+      "dungeonDeps", "branchEncounter"};
 };
 
 DungeonDeps& dungeonDeps();

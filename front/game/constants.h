@@ -71,5 +71,7 @@ inline constexpr double BASE_REST_PERCENTAGE = 0.02;
 inline constexpr int32_t TOWN_PORTAL_THRESHOLD = 35;
 inline constexpr int32_t BASE_ITEM_USE_DELAY_PENALTY = 100;
 inline constexpr int32_t MAX_DUNGEON_DEPTH = 25;
+// The floor index of a new campaign's dragon lair.
+inline constexpr int32_t DRAGON_LAIR_FLOOR = 6;
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/game.h"
 #include "game/world_wiring.h"
+#include "game/encounter_handoff.h"
+#include "game/branch_floors.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -95,6 +97,8 @@ Game::Game(input::InputState& in, GameOptions options) : input(in) {
   wireMenuController(*this);
   wireBattleAndItemMenus(*this);
   wireWorld(*this);
+  wireEncounterHandOff(*this);
+  wireBranchFloors(*this);
   wireRuns(*this);
   wireParty(*this);
   wireSettingsScreens(*this);

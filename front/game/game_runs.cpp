@@ -23,6 +23,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_cache.h"
 #include "dungeon/floors.h"
+#include "dungeon/population.h"
 #include "dungeon/standard_floors.h"
 #include "dungeon/world_data.h"
 #include "dungeon/world_scores.h"
@@ -159,6 +160,9 @@ void startNewGame(Game& g) {
   const auto& floors = dungeon::gDungeon();
   dungeon::dungeonCache() = dungeon::DungeonCache();
   dungeon::dungeonCache().distribute(floors);
+  // A new campaign's one roaming dragon waits in its lair on floor index 6.
+  dungeon::DungeonPopulation::createNew();
+  if (auto lairFloor = dungeon::dungeonFloor(DRAGON_LAIR_FLOOR)) dungeon::createMajorEncounter(*lairFloor, DRAGON_LAIR_FLOOR);
 
   auto floor0 = dungeon::dungeonFloor(0);
   if (floor0) g.pathFinder = dungeon::PathFinder(floor0->walkmap);

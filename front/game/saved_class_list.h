@@ -40,13 +40,17 @@
 #include "combat/ai.h"
 #include "combat/combatant.h"
 #include "combat/encounter.h"
+#include "combat/encounter_specific.h"
 #include "content/calendar.h"
 #include "core/ranges.h"
+#include "dungeon/branches.h"
 #include "dungeon/cell.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_cache.h"
 #include "dungeon/dungeon_spot.h"
+#include "dungeon/major_encounter.h"
 #include "dungeon/path_finder.h"
+#include "dungeon/population.h"
 #include "dungeon/point.h"
 #include "dungeon/quest.h"
 #include "dungeon/room.h"
@@ -260,6 +264,11 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<dungeon::Dungeon>();
   visit.template add<dungeon::DungeonCache>();
   visit.template add<dungeon::DungeonSpot>();
+  visit.template add<dungeon::DungeonBranch>();
+  visit.template add<dungeon::DungeonBranchDescription>();
+  visit.template add<dungeon::DungeonPopulation>();
+  visit.template add<dungeon::GetEncounterAttributes>();
+  visit.template add<dungeon::MajorEncounter>();
   visit.template add<dungeon::HighScore>();
   visit.template add<dungeon::HighScoreList>();
   visit.template add<dungeon::Node>();
@@ -279,6 +288,7 @@ void forEachSavedClass(Visit& visit) {
   visit.template add<combat::AI>();
   visit.template add<combat::Action>();
   visit.template add<combat::Encounter>();
+  visit.template add<combat::EncounterSpecific>();
   // The shared records.
   visit.template add<actors::MonsterTemplate>();
   visit.template add<core::GameDate>();

@@ -16,19 +16,12 @@ inline constexpr bool kEverySubsystemLanded = false;
 inline const std::vector<std::string_view> UNFILLED_SEAMS = {
     // Start-up wiring.
     "Game.wireGameTables",
-    // Exploring the floors.
     // The hand-offs of arriving and of the floor changes.
-    "Game.lairBattlesHere",
-    "Game.startRandomEncounter", "Game.nextTurn",
     "Game.tutorialPrompt", "Game.atSunriseDoor", "Game.sunriseDescent",
     "Game.velmoundEscaped",
     "Game.oublietteDescent", "Game.branchDescent",
-    "Game.clearFloorEncounters", "Game.changeFloorDown", "Game.changeFloorUp",
-    "Game.branchEncounterRate", "Game.branchRestInterrupt",
     // The floors' populations, the labyrinth run and the town.
-    "Game.bossBroadcasts", "Game.oublietteOffers",
-    // The character and item menus.
-    // The menu controller and the title menus.
+    "Game.oublietteOffers",
     // Diagnostics and the testing console.
     "Game.startSpokenLineLog", "Game.crashLog", "Game.doConsole", "Game.copyBugReport",
     // The page's composition root.

@@ -19,6 +19,7 @@
 #include "dungeon/shop.h"
 #include "dungeon/themed_rooms.h"
 #include "game/exploration.h"
+#include "game/encounter_handoff.h"
 #include "game/feature_sound.h"
 #include "game/game.h"
 #include "items/item.h"
@@ -62,41 +63,9 @@ class GameFeatures : public dungeon::FeatureGame {
 
   void startBattle(const std::shared_ptr<dungeon::Room>& room, bool heroesFirst,
                    const std::shared_ptr<actors::Actor>& onlyHero) {
+    // A room's battle waits while another is under way.
     if (!room || g_.battleActive()) return;
-    combat::EncounterAttributes request;
-    request.enabled = true;
-    for (const auto& foe : room->guardians)
-      if (foe && !foe->dead) request.foes.push_back(foe);
-    if (request.foes.empty()) return;
-    auto feature = dungeon::featureOf(*room);
-    request.notEscapable = feature && feature->finalBattle;
-    if (!room->encounterText.empty()) request.title = room->encounterText;
-    if (!room->encounterExploit.empty()) request.encounterExploit = room->encounterExploit;
-    auto battle = combat::createEncounter(g_.gameContext(), request);
-    if (!battle) return;
-    if (onlyHero) {
-      // The others stay behind: they leave every list of the battle.
-      auto others = [&](const std::shared_ptr<actors::Actor>& a) { return a != onlyHero; };
-      std::erase_if(battle->heroes, others);
-      std::erase_if(battle->battleQueue, others);
-      std::erase_if(battle->allFighters, [&](const auto& a) {
-        return a != onlyHero && std::find(battle->foes.begin(), battle->foes.end(), a) == battle->foes.end();
-      });
-      auto left = battle->friendlyCombatants;
-      std::erase_if(battle->friendlyCombatants, [&](const auto& c) { return c->fighter != onlyHero; });
-      for (const auto& c : left)
-        if (c->fighter != onlyHero) battle->turnBasedQueue.remove(c);
-      battle->heroInAction = onlyHero;
-      battle->alone = true;
-    }
-    if (heroesFirst) battle->heroesStrikeFirst();
-    dungeon::featureBattleStarted(*this, room, *battle);
-    Game* game = &g_;
-    std::weak_ptr<dungeon::Room> held = room;
-    auto after = [game, held](combat::Encounter& done, const combat::EncounterEventArgs&) {
-      if (auto r = held.lock()) afterRoomBattle(*game, r, done);
-    };
-    battle->encounterCompleted.insert(battle->encounterCompleted.begin(), after);
+    startRoomEncounter(g_, room, heroesFirst, onlyHero);
   }
 
  private:
@@ -186,9 +155,6 @@ void wireWorld(Game& g) {
     if (sound->every > 0) every = sound->every;
     return audio::soundRecord(sound->cue, every, sound->range, sound->volume);
   });
-  g.startRoomEncounter.fill([features](std::shared_ptr<dungeon::Room> room) {
-    if (room && room->encounterActive) features->startBattle(room, false, nullptr);
-  });
 
   g.shopHere.fill([&g]() -> std::optional<ShopHere> {
     auto room = roomHere(g);
@@ -228,6 +194,11 @@ void rollFloorThemedRoom(Game& g, int32_t floorIndex) {
 
 std::vector<std::shared_ptr<dungeon::Quest>> partyQuests(const Game& g) {
   return g.player ? g.player->quests : std::vector<std::shared_ptr<dungeon::Quest>>{};
+}
+
+void roomBattleStarted(Game& g, const std::shared_ptr<dungeon::Room>& room, combat::Encounter& battle) {
+  GameFeatures features(g);
+  dungeon::featureBattleStarted(features, room, battle);
 }
 
 void afterRoomBattle(Game& g, const std::shared_ptr<dungeon::Room>& room, combat::Encounter& battle) {

@@ -28,5 +28,7 @@ std::vector<std::shared_ptr<dungeon::Quest>> partyQuests(const Game& g);
 // room battles started here call it from their completion; a battle
 // started elsewhere over a room's guardians calls it the same way.
 void afterRoomBattle(Game& g, const std::shared_ptr<dungeon::Room>& room, combat::Encounter& battle);
+// A room's battle has started: the feature's onBattle hook.
+void roomBattleStarted(Game& g, const std::shared_ptr<dungeon::Room>& room, combat::Encounter& battle);
 
 }  // namespace game

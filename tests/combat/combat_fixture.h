@@ -1,11 +1,11 @@
 #pragma once
 // The magic module's test set-up with a battle around it: two sides of
-// bare actors and a party, and the stand-in chooser that attacks the
-// first living enemy.
+// bare actors and a party, and the monster AI choosing the foes' turns.
 #include <memory>
 
 #include "actors/player.h"
 #include "combat/action_chooser.h"
+#include "combat/monster_ai.h"
 #include "combat/encounter.h"
 #include "magic/magic_fixture.h"
 
@@ -13,7 +13,7 @@ class CombatTest : public MagicTest {
  protected:
   void SetUp() override {
     MagicTest::SetUp();
-    combat::installFirstEnemyChooser();
+    combat::wireMonsterAI();
     player = actors::newPlayer();
   }
 

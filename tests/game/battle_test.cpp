@@ -6,7 +6,7 @@
 #include "actors/actor_deps.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
-#include "combat/action_chooser.h"
+#include "combat/monster_ai.h"
 #include "combat/encounter.h"
 #include "combat/encounter_creation.h"
 #include "core/random.h"
@@ -21,7 +21,7 @@ class BattleGameTest : public GameTest {
 protected:
   void SetUp() override {
     GameTest::SetUp();
-    combat::installFirstEnemyChooser();
+    combat::wireMonsterAI();
   }
 };
 

@@ -12,7 +12,7 @@
 #include "actors/graves.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
-#include "combat/action_chooser.h"
+#include "combat/monster_ai.h"
 #include "combat/encounter.h"
 #include "combat/encounter_creation.h"
 #include "game_fixture.h"
@@ -50,7 +50,7 @@ TEST_F(GraveBattleTest, TheRisenHeroIsChosenByRunAndFloorAndOnlyBelowTheChance) 
   };
   for (const auto& c : cases) {
     started();
-    combat::installFirstEnemyChooser();
+    combat::wireMonsterAI();
     auto player = actors::newPlayer();
     actors::Player::players() = {player};
     player->hero = {human(true)};

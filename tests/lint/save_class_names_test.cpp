@@ -74,9 +74,9 @@ const std::set<std::string> kPending = {
     "AbilityKingsWill", "AbilityKingsWillAtTheEnd",
     "AttackAttributes", "BranchEncounter", "CastResult",
     "ChimeraRecipe", "CombatEngine", "CombatQueue", "ConditionEventArgs", "Craftsman", "Credits",
-    "DungeonBranch", "DungeonBranchDescription", "DungeonPopulation", "EncounterAttributes",
-    "EncounterEventArgs", "EncounterSpecific", "GetEncounterAttributes", "ItemMaker", "ItemOrsoliteLump",
-    "ItemQueensRing", "ItemStoneTablet", "MagicAttackAttributes", "MagicMendTheBoss", "MajorEncounter",
+    "EncounterAttributes",
+    "EncounterEventArgs", "ItemMaker", "ItemOrsoliteLump",
+    "ItemQueensRing", "ItemStoneTablet", "MagicAttackAttributes", "MagicMendTheBoss",
     "OublietteRun", "SpellEffectCompareResult", "SpellTrackerEventArgs", "StratumDescription",
     "TurnAttributes", "VelmoundBranchDescription", "VelmoundRun",
 };

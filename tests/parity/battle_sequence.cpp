@@ -11,7 +11,7 @@
 #include "actors/death_items.h"
 #include "actors/monster_template.h"
 #include "actors/player.h"
-#include "combat/action_chooser.h"
+#include "combat/monster_ai.h"
 #include "combat/battle_sound_queue.h"
 #include "combat/combat_deps.h"
 #include "combat/combat_wiring.h"
@@ -85,7 +85,7 @@ int main() {
   magic::wireConditionMakers();
   combat::wireCombatDeps();
   actors::wireDeathItemsToNothing();
-  combat::installFirstEnemyChooser();
+  combat::wireMonsterAI();
   listen();
   speech::speechManager().onSpeak([](const std::string& line) { out += "speaks " + line + "\n"; });
   for (double seed : {5.0, 20261231.0, -3.0}) battle(seed);
