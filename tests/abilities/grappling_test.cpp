@@ -161,14 +161,16 @@ TEST_F(Grappling, TheHoldEndsOnTheHeldFoesThirdLostTurnOrItsTwentiethTurn) {
     grapple.host = brawler;
     grapple.act(aim(*e, brawler, foe));
     ASSERT_TRUE(abilities::findGrapple(*brawler));
-    int lost = 0, turns = 0;
+    int lostTurns = 0, turns = 0;
     while (abilities::findGrapple(*brawler) && turns < 25) {
       ++turns;
-      if (tracker().startTurn(foe) == magic::TurnStart::Lost) ++lost;
-      if (turns <= c.lastHeldTurn) EXPECT_TRUE(abilities::findGrapple(*brawler)) << "turn " << turns;
+      if (tracker().startTurn(foe) == magic::TurnStart::Lost) ++lostTurns;
+      if (turns <= c.lastHeldTurn) {
+        EXPECT_TRUE(abilities::findGrapple(*brawler)) << "turn " << turns;
+      }
     }
     EXPECT_EQ(turns, c.lastHeldTurn + 1);
-    EXPECT_EQ(lost, c.lostTurns);
+    EXPECT_EQ(lostTurns, c.lostTurns);
     EXPECT_FALSE(abilities::findGrapple(*brawler));
   }
 }

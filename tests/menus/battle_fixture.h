@@ -33,7 +33,6 @@ class BattleMenusTest : public ExplorationTest {
 
   void SetUp() override {
     ExplorationTest::SetUp();
-    combat::installFirstEnemyChooser();
     game->nextTurn.fill([this](double delay, bool advance) { turns.push_back({delay, advance}); });
     // The party is only the heroes each test makes.
     p().hero.clear();
