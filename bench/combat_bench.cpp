@@ -12,6 +12,7 @@
 #include "actors/monster_template.h"
 #include "actors/part.h"
 #include "actors/player.h"
+#include "battle_work.h"
 #include "actors/skill.h"
 #include "combat/monster_ai.h"
 #include "combat/battle_sound_queue.h"
@@ -28,24 +29,7 @@
 
 namespace {
 
-void setUp() {
-  core::resetGlobals();
-  actors::loadActorTables();
-  actors::wireActorDeps();
-  items::loadItemTables();
-  items::wireItemDeps();
-  magic::wireMagicDeps();
-  magic::wireConditionMakers();
-  combat::wireCombatDeps();
-  actors::wireDeathItemsToNothing();
-  combat::wireMonsterAI();
-  // Speech and sound are what the player waits for, not the battle's work.
-  combat::CombatDeps quiet;
-  quiet.speakNoAsync.set([](const std::string&, const text::Params&) {});
-  quiet.playCue.set([](const std::string&) {});
-  quiet.soundManagerPlay.set([] { combat::battleSoundQueue().clear(); });
-  combat::configureCombatDeps(quiet);
-}
+void setUp() { bench::quietBattleWiring(); }
 
 std::shared_ptr<actors::Actor> fighter(MonsterType type, bool hero) {
   auto a = actors::newBareActor(*actors::monsterTemplate(type), hero);
