@@ -1,6 +1,7 @@
 // The seams of the floors' shops and of the town.
 #include <memory>
 
+#include "actors/actor.h"
 #include "actors/player.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/room.h"
@@ -8,6 +9,7 @@
 #include "game/exploration.h"
 #include "game/game.h"
 #include "game/title_wiring.h"
+#include "items/blanks.h"
 #include "menus/menu_controller.h"
 #include "menus/shop_menus.h"
 #include "menus/town_screens.h"
@@ -32,6 +34,18 @@ void wireShopsAndTown(Game& g) {
       g.say("explore.shop.closed", {{"shop", shop->name}});
       return;
     }
+    // Paying to wear from the buy list goes through the shop the party
+    // trades with, its rows labelled as the buy list labels them.
+    g.menus->shopOfList = [&g]() -> items::ShopFace* { return g.currentShop.get(); };
+    g.menus->shopRowLabel = [&g](const items::Item& item) {
+      return g.currentShop ? g.currentShop->buyRow(item) : std::string();
+    };
+    g.menus->shopEmptied = [&g] {
+      if (!g.currentShop) return;
+      const auto& keeper = g.currentShop->shopKeeper;
+      g.say("menus.shop.soldOut", {{"shop", g.currentShop->name}});
+      g.say("menus.shop.countingMoney", {{"keeper", keeper ? items::trimBlanks(keeper->firstName()) : std::string()}});
+    };
     menus::mainShopMenu(*g.menus, shop);
   });
 
