@@ -26,3 +26,34 @@ test("the main menu follows the intro and Escape opens the options in a run", as
     await session.close();
   }
 });
+
+// A question opened from the title keeps the page's focus in its field, so
+// the name the player types is the hero's: the command buttons that appear
+// as the menu closes take no focus from it.
+test("new game asks the hero's name, and what is typed answers it", async () => {
+  const session = await openPage();
+  try {
+    const { page, consoleLines } = session;
+    await startGame(page);
+    await page.waitForFunction(
+      () => [...document.querySelectorAll("#transcript p")].some((p) => p.textContent === "Main menu."), null,
+      { timeout: 10000 });
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(
+      () => [...document.querySelectorAll("#transcript p")].some((p) => p.textContent === "Your hero's first name?"),
+      null, { timeout: 10000 });
+    await page.keyboard.type("Ann");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(
+      () => [...document.querySelectorAll("#transcript p")].some((p) => p.textContent === "Family name?"), null,
+      { timeout: 10000 });
+    await page.keyboard.type("Reed");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(
+      () => [...document.querySelectorAll("#transcript p")].some((p) => p.textContent.includes("Ann Reed")), null,
+      { timeout: 10000 });
+    assert.deepEqual(consoleLines.filter((l) => l.type === "error" || l.type === "pageerror"), []);
+  } finally {
+    await session.close();
+  }
+});

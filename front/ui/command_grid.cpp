@@ -1,6 +1,7 @@
 // The grid of exploring commands, shown while no menu is active.
 #include "game/game.h"
 #include "page/element_events.h"
+#include "menus/modal_stack.h"
 #include "page/focus.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
@@ -86,6 +87,8 @@ void GameInterface::renderCommands(bool rebuild) {
     entries = explorationCommands();
   }
   fillButtons(*grid, entries, [this] { return !disposed_ && !game_.menuOpen() && !game_.battleActive(); });
+  // A question open over the game keeps the focus in its field.
+  if (menus::modalOpen()) return;
   if (directSpeech_) {
     page::focusElement(*commands, false);
   } else if (!grid->children().empty()) {

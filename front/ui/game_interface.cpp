@@ -4,6 +4,7 @@
 
 #include "core/enum_names.h"
 #include "game/game.h"
+#include "menus/modal_stack.h"
 #include "page/focus.h"
 #include "speech/speech_manager.h"
 #include "text/inflection.h"
@@ -130,7 +131,7 @@ void GameInterface::setDirectSpeech(bool on) {
 }
 
 void GameInterface::focusSectionWhenOnBody(std::string_view id) {
-  if (!directSpeech_ || !focusOnBody()) return;
+  if (!directSpeech_ || !focusOnBody() || menus::modalOpen()) return;
   if (auto section = pageElement(id)) page::focusElement(*section, false);
 }
 

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "menus/navigation.h"
 #include "page/element_events.h"
+#include "menus/modal_stack.h"
 #include "page/focus.h"
 #include "text/text.h"
 #include "ui/game_interface.h"
@@ -120,6 +121,8 @@ void GameInterface::itemKey(const std::weak_ptr<menus::Menu>& weak, const page::
 }
 
 void GameInterface::syncSelection(bool moveFocus) {
+  // A question open over the game keeps the focus in its field.
+  if (menus::modalOpen()) moveFocus = false;
   const std::shared_ptr<menus::Menu>& menu = game_.activeMenu();
   int32_t selection = menu->selection();
   bool changed = selection != lastSelection_;
