@@ -3,6 +3,8 @@
 // the quest list, creation and the controller's dispatch.
 #include <gtest/gtest.h>
 
+#include "scripted_dialogs.h"
+
 #include <deque>
 #include <set>
 
@@ -23,32 +25,12 @@ namespace {
 using actors::Actor;
 using HeroPtr = std::shared_ptr<Actor>;
 
-class CharacterMenusTest : public GameTest {
+class CharacterMenusTest : public GameTest, public ScriptedDialogs {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     game::GameOptions options;
-    options.dialogs = game::DEFAULT_DIALOGS;
-    options.dialogs->textEntry = [this](menus::TextEntryOptions o) -> core::Task<menus::TextEntryResult> {
-      prompts.push_back(o.prompt.value_or(""));
-      menus::TextEntryResult r;
-      if (answers.empty()) {
-        r.result = DialogResult::Cancelled;
-      } else {
-        r = answers.front();
-        answers.pop_front();
-      }
-      co_return r;
-    };
-    options.dialogs->yesNo = [this](std::string prompt) -> core::Task<std::optional<bool>> {
-      prompts.push_back(prompt);
-      std::optional<bool> r;
-      if (!confirms.empty()) {
-        r = confirms.front();
-        confirms.pop_front();
-      }
-      co_return r;
-    };
+    options.dialogs = dialogs();
     started(options);
     game->gameActive = true;
     first = hero(JobType::Fighter);
@@ -102,9 +84,6 @@ class CharacterMenusTest : public GameTest {
   void details(const HeroPtr& h) { menus::characterDetailsMenu(c(), h); }
 
   HeroPtr first, second;
-  std::deque<menus::TextEntryResult> answers;
-  std::deque<bool> confirms;
-  std::vector<std::string> prompts;
   std::vector<std::string> cues;
 };
 

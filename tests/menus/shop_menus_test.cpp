@@ -3,6 +3,8 @@
 // checked after the count, emptied lists, and the welcome lines.
 #include <gtest/gtest.h>
 
+#include "scripted_dialogs.h"
+
 #include <deque>
 
 #include "../game/game_fixture.h"
@@ -19,34 +21,14 @@
 
 namespace {
 
-class ShopMenusTest : public GameTest {
+class ShopMenusTest : public GameTest, public ScriptedDialogs {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     game::GameOptions options;
-    options.dialogs = game::DEFAULT_DIALOGS;
-    options.dialogs->textEntry = [this](menus::TextEntryOptions o) -> core::Task<menus::TextEntryResult> {
-      prompts.push_back(o.prompt.value_or(""));
-      EXPECT_TRUE(game->inLoadMenu);
-      menus::TextEntryResult r;
-      if (answers.empty()) {
-        r.result = DialogResult::Cancelled;
-      } else {
-        r = answers.front();
-        answers.pop_front();
-      }
-      co_return r;
-    };
-    options.dialogs->yesNo = [this](std::string prompt) -> core::Task<std::optional<bool>> {
-      prompts.push_back(prompt);
-      EXPECT_TRUE(game->inLoadMenu);
-      std::optional<bool> r;
-      if (!confirms.empty()) {
-        r = confirms.front();
-        confirms.pop_front();
-      }
-      co_return r;
-    };
+    // Every question of a trade is put while a load is refused.
+    onAsked = [this] { EXPECT_TRUE(game->inLoadMenu); };
+    options.dialogs = dialogs();
     started(options);
     game->gameActive = true;
     hero = actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), true);
@@ -109,9 +91,6 @@ class ShopMenusTest : public GameTest {
 
   std::shared_ptr<actors::Actor> hero;
   std::shared_ptr<dungeon::Shop> shop;
-  std::deque<menus::TextEntryResult> answers;
-  std::deque<bool> confirms;
-  std::vector<std::string> prompts;
   std::vector<std::string> cues;
 };
 

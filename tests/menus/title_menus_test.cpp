@@ -4,6 +4,8 @@
 // options' save in and out of hard mode, and the full edition's offer.
 #include <gtest/gtest.h>
 
+#include "scripted_dialogs.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -34,33 +36,13 @@ std::vector<int32_t> idsOf(const std::vector<menus::MenuItem>& rows) {
   return out;
 }
 
-class TitleMenusTest : public GameTest {
+class TitleMenusTest : public GameTest, public ScriptedDialogs {
  protected:
   void SetUp() override { GameTest::SetUp(); }
   void begin(std::string edition = "velmound") {
     game::GameOptions options;
     options.edition = edition;
-    options.dialogs = game::DEFAULT_DIALOGS;
-    options.dialogs->textEntry = [this](menus::TextEntryOptions o) -> core::Task<menus::TextEntryResult> {
-      prompts.push_back(o.prompt.value_or(""));
-      menus::TextEntryResult r;
-      if (answers.empty()) {
-        r.result = DialogResult::Cancelled;
-      } else {
-        r = answers.front();
-        answers.pop_front();
-      }
-      co_return r;
-    };
-    options.dialogs->yesNo = [this](std::string prompt) -> core::Task<std::optional<bool>> {
-      prompts.push_back(prompt);
-      std::optional<bool> r;
-      if (!confirms.empty()) {
-        r = confirms.front();
-        confirms.pop_front();
-      }
-      co_return r;
-    };
+    options.dialogs = dialogs();
     started(options);
     game->openMainMenu();
     settle();
@@ -89,9 +71,6 @@ class TitleMenusTest : public GameTest {
     r.text = std::move(text);
     answers.push_back(r);
   }
-  std::deque<menus::TextEntryResult> answers;
-  std::deque<bool> confirms;
-  std::vector<std::string> prompts;
   std::vector<std::string> cues;
 };
 

@@ -4,6 +4,8 @@
 // pressed while a screen is busy.
 #include <gtest/gtest.h>
 
+#include "scripted_dialogs.h"
+
 #include <deque>
 
 #include "../game/game_fixture.h"
@@ -25,32 +27,12 @@
 
 namespace {
 
-class TownScreensTest : public GameTest {
+class TownScreensTest : public GameTest, public ScriptedDialogs {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     game::GameOptions options;
-    options.dialogs = game::DEFAULT_DIALOGS;
-    options.dialogs->textEntry = [this](menus::TextEntryOptions o) -> core::Task<menus::TextEntryResult> {
-      prompts.push_back(o.prompt.value_or(""));
-      menus::TextEntryResult r;
-      if (answers.empty()) {
-        r.result = DialogResult::Cancelled;
-      } else {
-        r = answers.front();
-        answers.pop_front();
-      }
-      co_return r;
-    };
-    options.dialogs->yesNo = [this](std::string prompt) -> core::Task<std::optional<bool>> {
-      prompts.push_back(prompt);
-      std::optional<bool> r;
-      if (!confirms.empty()) {
-        r = confirms.front();
-        confirms.pop_front();
-      }
-      co_return r;
-    };
+    options.dialogs = dialogs();
     started(options);
     hero = actors::newBareActor(*actors::monsterTemplate(MonsterType::Human), true);
     hero->setIsPlayerCharacter(true);
@@ -83,9 +65,6 @@ class TownScreensTest : public GameTest {
     ASSERT_TRUE(menus::modalOpen());
   }
   std::shared_ptr<actors::Actor> hero;
-  std::deque<menus::TextEntryResult> answers;
-  std::deque<bool> confirms;
-  std::vector<std::string> prompts;
 };
 
 TEST_F(TownScreensTest, TheFirstVisitFightsTwoWeakenedWargsAtTheGate) {
