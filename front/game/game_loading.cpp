@@ -18,6 +18,7 @@
 #include "game/constants.h"
 #include "game/exploration.h"
 #include "game/game.h"
+#include "game/game_music.h"
 #include "game/game_runs.h"
 #include "game/game_saving.h"
 #include "game/save_document.h"
@@ -76,6 +77,8 @@ void takeRun(Game& g, SaveDocument& doc) {
   if (auto floor = dungeon::dungeonFloor(p.floor())) g.pathFinder = dungeon::PathFinder(floor->walkmap);
   g.setMajorEncounterDistances();
   g.setUpperDungeonTheme();
+  // The loaded branch's theme is not taken back yet: the upper dungeon's plays.
+  runLoadedMusic(g, std::nullopt);
 }
 
 core::Task<void> readAndTake(Game& g, const saves::SaveEntry& entry) {

@@ -5,6 +5,7 @@
 #include "actors/player.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/game_media.h"
 #include "game/game_runs.h"
 
 namespace game {
@@ -25,6 +26,9 @@ void startSeededRun(Game& g, double seed) {
   g.playingIntro = false;
   g.gameActive = true;
   g.activeMenu()->active = false;
+  // As a run begun from the title: the upper dungeon's theme, playing.
+  g.setUpperDungeonTheme();
+  if (g.gameMedia) g.gameMedia->play(g.gameMedia->currentTheme);
 }
 
 }  // namespace game

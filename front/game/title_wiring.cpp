@@ -23,6 +23,10 @@ void fillCreationSteps(Game& g, menus::MenuController& c) {
     steps.stopMusic = [&g] {
       if (g.gameMedia) g.gameMedia->stop();
     };
+  if (!steps.playTheme)
+    steps.playTheme = [&g] {
+      if (g.gameMedia) g.gameMedia->play(g.gameMedia->currentTheme);
+    };
 }
 
 }  // namespace

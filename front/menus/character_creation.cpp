@@ -213,6 +213,7 @@ core::Task<void> beginRun(MenuController* c, JobType job) {
   g.gameActive = true;
   if (menu) menu->active = false;
   g.setUpperDungeonTheme();
+  if (c->creation.playTheme) c->creation.playTheme();
 }
 
 void describeAncestry(MonsterType ancestry) {

@@ -27,6 +27,8 @@ struct CreationSteps {
   std::function<bool(MonsterType)> ancestryUnlocked;
   // Stops the title music.
   std::function<void()> stopMusic;
+  // Plays the exploring theme as the run begins.
+  std::function<void()> playTheme;
 };
 
 // The new-game flow: from a fresh hero to the ancestry menu.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/music_player.h"
 #include "actors/actor.h"
 #include "actors/player.h"
 #include "core/random.h"
@@ -88,6 +89,7 @@ TEST_F(LoadingTest, ACampaignRunSavedAndLoadedOnANewPageSavesTheSameText) {
   load();
   EXPECT_EQ(heard(line("game.load.loading")), 1);
   EXPECT_EQ(heard(line("game.load.completed")), 1);
+  EXPECT_EQ(audio::musicPlayer().current.value_or(""), "UpperDungeon");
   EXPECT_TRUE(game->gameActive);
   EXPECT_FALSE(game->gameEnded);
   ASSERT_EQ(game->player->hero.size(), 2u);

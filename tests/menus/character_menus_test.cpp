@@ -15,6 +15,7 @@
 #include "actors/player.h"
 #include "core/enum_names.h"
 #include "items/goblin_card.h"
+#include "audio/music_player.h"
 #include "menus/character_creation.h"
 #include "menus/character_menus.h"
 #include "menus/menu_controller.h"
@@ -495,6 +496,8 @@ TEST_F(HeroCreationTest, StartingTheRunPlaysItsCuesInOrder) {
                                            "Rain 55"}));
   EXPECT_TRUE(introduced);
   EXPECT_TRUE(game->gameActive);
+  // The run's exploring theme takes over from the title's.
+  EXPECT_EQ(audio::musicPlayer().current.value_or(""), "UpperDungeon");
   EXPECT_EQ(game->player->hero.front(), game->characterInCreation);
   EXPECT_EQ(game->player->hero.front()->job[0]->type, JobType::Mage);
   EXPECT_FALSE(menu()->active);
