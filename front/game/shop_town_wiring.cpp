@@ -1,7 +1,6 @@
 // The seams of the floors' shops and of the town.
 #include <memory>
 
-#include "actors/actor.h"
 #include "actors/player.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/room.h"
@@ -9,7 +8,6 @@
 #include "game/exploration.h"
 #include "game/game.h"
 #include "game/title_wiring.h"
-#include "items/blanks.h"
 #include "menus/menu_controller.h"
 #include "menus/shop_menus.h"
 #include "menus/town_screens.h"
@@ -42,9 +40,8 @@ void wireShopsAndTown(Game& g) {
     };
     g.menus->shopEmptied = [&g] {
       if (!g.currentShop) return;
-      const auto& keeper = g.currentShop->shopKeeper;
       g.say("menus.shop.soldOut", {{"shop", g.currentShop->name}});
-      g.say("menus.shop.countingMoney", {{"keeper", keeper ? items::trimBlanks(keeper->firstName()) : std::string()}});
+      g.say("menus.shop.countingMoney", {{"keeper", menus::keeperFirstName(*g.currentShop)}});
     };
     menus::mainShopMenu(*g.menus, shop);
   });

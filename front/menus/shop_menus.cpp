@@ -24,23 +24,6 @@ namespace {
 
 enum ShopCode : int32_t { kBuy = 0, kSell = 1, kExit = 2, kIdentify = 3 };
 
-std::string keeperFirstName(const dungeon::Shop& shop) {
-  return shop.shopKeeper ? items::trimBlanks(shop.shopKeeper->firstName()) : std::string();
-}
-
-bool keeperAllied(const actors::Actor& hero, const actors::Actor& keeper) {
-  return hero.groupType == keeper.groupType ||
-         std::find(hero.allies.begin(), hero.allies.end(), keeper.groupType) != hero.allies.end();
-}
-
-bool anyThief(const actors::Player& player) {
-  for (const auto& hero : player.hero)
-    if (hero)
-      for (const auto& job : hero->job)
-        if (job && job->type == JobType::Thief) return true;
-  return false;
-}
-
 MenuItem itemRow(const items::ItemPtr& item, std::string label, int32_t id) {
   MenuItem row;
   row.id = id;
@@ -57,6 +40,23 @@ std::shared_ptr<Menu> listMenu(std::vector<MenuItem> rows, MenuType type) {
 }
 
 }  // namespace
+
+std::string keeperFirstName(const dungeon::Shop& shop) {
+  return shop.shopKeeper ? items::trimBlanks(shop.shopKeeper->firstName()) : std::string();
+}
+
+bool keeperAllied(const actors::Actor& hero, const actors::Actor& keeper) {
+  return hero.groupType == keeper.groupType ||
+         std::find(hero.allies.begin(), hero.allies.end(), keeper.groupType) != hero.allies.end();
+}
+
+bool anyThief(const actors::Player& player) {
+  for (const auto& hero : player.hero)
+    if (hero)
+      for (const auto& job : hero->job)
+        if (job && job->type == JobType::Thief) return true;
+  return false;
+}
 
 int32_t identifyFee(const dungeon::Shop& shop) { return static_cast<int32_t>(std::trunc(shop.markup * IDENTIFY_COST)); }
 
@@ -168,25 +168,26 @@ void shopMain(MenuController& c) {
   }
 }
 
-void shopBuy(MenuController& c) {
+namespace {
+
+// The trade of the selected row's item, run while the menus wait; nothing
+// while a trade already asks, or with no item or shop.
+void tradeSelected(MenuController& c,
+                   core::Task<void> (*flow)(MenuController*, std::shared_ptr<Menu>, items::ItemPtr)) {
   game::Game& g = c.game;
   if (g.inLoadMenu) return;
   std::shared_ptr<Menu> menu = g.activeMenu();
   auto item = menu->getSelectionObject().get<items::Item>();
   if (!item || !g.currentShop) return;
   MenuController* controller = &c;
-  c.blocking([controller, menu, item] { return buyFlow(controller, menu, item); });
+  c.blocking([controller, menu, item, flow] { return flow(controller, menu, item); });
 }
 
-void shopSell(MenuController& c) {
-  game::Game& g = c.game;
-  if (g.inLoadMenu) return;
-  std::shared_ptr<Menu> menu = g.activeMenu();
-  auto item = menu->getSelectionObject().get<items::Item>();
-  if (!item || !g.currentShop) return;
-  MenuController* controller = &c;
-  c.blocking([controller, menu, item] { return sellFlow(controller, menu, item); });
-}
+}  // namespace
+
+void shopBuy(MenuController& c) { tradeSelected(c, buyFlow); }
+
+void shopSell(MenuController& c) { tradeSelected(c, sellFlow); }
 
 void chooseItemToIdentify(MenuController& c) {
   game::Game& g = c.game;

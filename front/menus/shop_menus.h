@@ -13,6 +13,7 @@
 #include "menus/menu.h"
 
 namespace actors {
+class Actor;
 class Player;
 }
 namespace dungeon {
@@ -24,6 +25,13 @@ namespace menus {
 class MenuController;
 
 inline constexpr int32_t IDENTIFY_COST = 20;
+
+// The keeper's first name as the shop's lines speak it (empty without one).
+std::string keeperFirstName(const dungeon::Shop& shop);
+// Whether the keeper counts the hero as one of its own or an ally.
+bool keeperAllied(const actors::Actor& hero, const actors::Actor& keeper);
+// Whether the party has a thief, whom keepers watch.
+bool anyThief(const actors::Player& player);
 
 // The fee the shop asks to identify an item: its markup times the cost,
 // without fraction.

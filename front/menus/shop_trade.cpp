@@ -33,10 +33,6 @@ class QuestionOpen {
   bool was_;
 };
 
-std::string keeperFirstName(const dungeon::Shop& shop) {
-  return shop.shopKeeper ? items::trimBlanks(shop.shopKeeper->firstName()) : std::string();
-}
-
 int32_t rowOf(const Menu& menu, const items::ItemPtr& item) {
   for (size_t i = 0; i < menu.items.size(); ++i)
     if (menu.items[i].element.get<items::Item>() == item) return static_cast<int32_t>(i);

@@ -14,6 +14,7 @@
 #include "items/inventory.h"
 #include "items/party_items.h"
 #include "items/shop_face.h"
+#include "menus/busy_flow.h"
 #include "menus/shop_menus.h"
 #include "menus/town_screens.h"
 #include "speech/speech_manager.h"
@@ -27,23 +28,6 @@ constexpr int32_t kExitButton = 3;
 
 speech::SpeechManager& speech() { return speech::speechManager(); }
 core::Task<void> sayAndWait(std::string line) { co_await speech().speakAndWait(std::move(line)); }
-
-std::string firstNameOf(const dungeon::Shop& shop) {
-  return shop.shopKeeper ? items::trimBlanks(shop.shopKeeper->firstName()) : std::string();
-}
-
-bool keeperAllied(const actors::Actor& hero, const actors::Actor& keeper) {
-  return hero.groupType == keeper.groupType ||
-         std::find(hero.allies.begin(), hero.allies.end(), keeper.groupType) != hero.allies.end();
-}
-
-bool anyThief(const actors::Player& player) {
-  for (const auto& hero : player.hero)
-    if (hero)
-      for (const auto& job : hero->job)
-        if (job && job->type == JobType::Thief) return true;
-  return false;
-}
 
 void joinParty(actors::Player& player, const items::ItemPtr& item) {
   if (items::playerItemAdd(player, item)) return;
@@ -101,7 +85,7 @@ core::Task<void> ShopScreen::welcome() {
     std::string spoken = text::text("town.shop.welcome", {{"shop", shop->name}});
     co_await sayAndWait(std::move(spoken));
   }
-  const std::string keeper = firstNameOf(*shop);
+  const std::string keeper = keeperFirstName(*shop);
   if (shop->shopKeeper && !player.hero.empty() && player.hero.front() &&
       !keeperAllied(*player.hero.front(), *shop->shopKeeper))
     game_.say("town.shop.glares", {{"keeper", keeper}});
@@ -120,17 +104,7 @@ void ShopScreen::runBusy(std::function<core::Task<void>()> flow) {
 }
 
 core::Task<void> ShopScreen::busyFlow(std::function<core::Task<void>()> flow) {
-  auto self = shared_from_this();
-  busy_ = true;
-  refresh();
-  try {
-    co_await flow();
-  } catch (...) {
-    busy_ = false;
-    throw;
-  }
-  busy_ = false;
-  refresh();
+  return runWhileBusy(shared_from_this(), busy_, [this] { refresh(); }, std::move(flow));
 }
 
 void ShopScreen::refresh() {
@@ -309,7 +283,7 @@ core::Task<void> ShopScreen::enterBuy() {
   if (shop->stock.empty()) {
     game_.say("menus.shop.soldOut", {{"shop", shop->name}});
     {
-      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}});
+      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", keeperFirstName(*shop)}});
       co_await sayAndWait(std::move(spoken));
     }
     if (inList) backToButtons();
@@ -323,7 +297,7 @@ core::Task<void> ShopScreen::enterSell() {
   items::ItemPtr item = rows[static_cast<size_t>(index)].item;
   if (!items::partyHolds(player, *item) || !dungeon::isSellable(*item)) co_return reselect(true);
   if (!shop->wants(*item)) {
-    game_.say("menus.shop.notWanted", {{"keeper", firstNameOf(*shop)}, {"item", item->name()}});
+    game_.say("menus.shop.notWanted", {{"keeper", keeperFirstName(*shop)}, {"item", item->name()}});
     co_return;
   }
   int32_t count = 1;
@@ -457,7 +431,7 @@ core::Task<void> ShopScreen::payAndWear() {
   if (shop->stock.empty()) {
     game_.say("menus.shop.soldOut", {{"shop", shop->name}});
     {
-      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", firstNameOf(*shop)}});
+      std::string spoken = text::text("menus.shop.countingMoney", {{"keeper", keeperFirstName(*shop)}});
       co_await sayAndWait(std::move(spoken));
     }
   }

@@ -13,6 +13,7 @@
 #include "dungeon/quest.h"
 #include "dungeon/shop.h"
 #include "game/game.h"
+#include "menus/busy_flow.h"
 #include "menus/town_screens.h"
 #include "speech/speech_manager.h"
 #include "text/text.h"
@@ -133,17 +134,7 @@ class TavernScreen : public ViewController, public ModalView, public std::enable
     game_.startFlow(busyFlow(std::move(flow)));
   }
   core::Task<void> busyFlow(std::function<core::Task<void>()> flow) {
-    auto self = shared_from_this();
-    busy_ = true;
-    refresh();
-    try {
-      co_await flow();
-    } catch (...) {
-      busy_ = false;
-      throw;
-    }
-    busy_ = false;
-    refresh();
+    return runWhileBusy(shared_from_this(), busy_, [this] { refresh(); }, std::move(flow));
   }
 
   game::Game& game_;
